@@ -1,0 +1,179 @@
+#include "core/json_parser.h"
+
+#include <simdjson.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace vantori {
+namespace json = boost::json;
+namespace fs = std::filesystem;
+
+namespace {
+
+json::value convert(simdjson::dom::element el, const json::storage_ptr& sp)
+{
+    using simdjson::dom::element_type;
+    switch (el.type()) {
+    case element_type::OBJECT: {
+        simdjson::dom::object src = el.get_object().value_unsafe();
+        json::object obj(sp);
+        obj.reserve(src.size());
+        for (auto field : src) {
+            // A repeated key keeps its first place and takes the last value.
+            obj.insert_or_assign(json::string_view(field.key.data(), field.key.size()), convert(field.value, sp));
+        }
+        return json::value(std::move(obj));
+    }
+    case element_type::ARRAY: {
+        simdjson::dom::array src = el.get_array().value_unsafe();
+        json::array arr(sp);
+        arr.reserve(src.size());
+        for (auto item : src)
+            arr.emplace_back(convert(item, sp));
+        return json::value(std::move(arr));
+    }
+    case element_type::STRING: {
+        std::string_view s = el.get_string().value_unsafe();
+        return json::value(json::string_view(s.data(), s.size()), sp);
+    }
+    case element_type::INT64:
+        return json::value(el.get_int64().value_unsafe(), sp);
+    case element_type::UINT64:
+        return json::value(el.get_uint64().value_unsafe(), sp);
+    case element_type::DOUBLE:
+        return json::value(el.get_double().value_unsafe(), sp);
+    case element_type::BOOL:
+        return json::value(el.get_bool().value_unsafe(), sp);
+    case element_type::NULL_VALUE:
+        return json::value(nullptr, sp);
+    }
+    return json::value(nullptr, sp);
+}
+
+// Line, column and character offset of byte `offset`, counted in characters as a reader would.
+std::string position_text(std::string_view text, std::size_t offset)
+{
+    offset = std::min(offset, text.size());
+    std::size_t line = 1, column = 1, chars = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80)
+            continue; // continuation byte
+        ++chars;
+        if (c == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + " column " + std::to_string(column) + " (char " + std::to_string(chars) + ")";
+}
+
+// simdjson says what is wrong but not where; the slower streaming parser finds the position.
+std::string describe_invalid_json(std::string_view text, const char* simdjson_message)
+{
+    json::stream_parser p;
+    json::error_code ec;
+    std::size_t consumed = p.write_some(text.data(), text.size(), ec);
+    if (!ec) {
+        p.finish(ec);
+        consumed = text.size();
+    }
+    std::string what = ec ? ec.message() : std::string(simdjson_message);
+    if (!what.empty())
+        what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+    return what + ": " + position_text(text, consumed);
+}
+
+} // namespace
+
+struct JsonReader::Impl {
+    simdjson::dom::parser parser;
+    std::vector<char> buffer; // file bytes followed by simdjson's padding
+
+    JsonReader::Result parse_buffer(std::size_t size, const json::storage_ptr& sp)
+    {
+        JsonReader::Result result;
+        std::string_view text(buffer.data(), size);
+        if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
+            result.status = Status::invalid_json;
+            result.detail = "Unexpected UTF-8 byte-order mark: line 1 column 1 (char 0)";
+            return result;
+        }
+        simdjson::dom::element root;
+        auto error = parser.parse(buffer.data(), size, false).get(root);
+        if (error == simdjson::UTF8_ERROR) {
+            result.status = Status::not_utf8;
+            result.detail = "the file is not valid UTF-8 text";
+            return result;
+        }
+        if (error) {
+            result.status = Status::invalid_json;
+            result.detail = describe_invalid_json(text, simdjson::error_message(error));
+            return result;
+        }
+        result.value = convert(root, sp);
+        return result;
+    }
+};
+
+JsonReader::JsonReader() : m_impl(std::make_unique<Impl>()) {}
+JsonReader::~JsonReader() = default;
+
+JsonReader::Result JsonReader::read_file(const fs::path& path, json::storage_ptr storage)
+{
+    Result result;
+    std::error_code ec;
+    const auto st = fs::status(path, ec);
+    if (!fs::exists(st)) {
+        result.status = Status::missing;
+        return result;
+    }
+    if (fs::is_directory(st)) {
+        result.status = Status::not_a_file;
+        result.detail = "it is a folder, not a file";
+        return result;
+    }
+
+    std::FILE* f = std::fopen(path.string().c_str(), "rb");
+    if (!f) {
+        result.status = Status::unreadable;
+        result.detail = std::strerror(errno);
+        return result;
+    }
+    std::vector<char>& buf = m_impl->buffer;
+    std::size_t size = 0;
+    const auto expected = fs::file_size(path, ec);
+    std::size_t capacity = ec ? 1 << 16 : static_cast<std::size_t>(expected) + 1;
+    for (;;) {
+        if (buf.size() < capacity + simdjson::SIMDJSON_PADDING)
+            buf.resize(capacity + simdjson::SIMDJSON_PADDING);
+        size += std::fread(buf.data() + size, 1, capacity - size, f);
+        if (size < capacity)
+            break;
+        capacity *= 2; // the file grew since its size was taken
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) {
+        result.status = Status::unreadable;
+        result.detail = "read error";
+        return result;
+    }
+    return m_impl->parse_buffer(size, storage);
+}
+
+JsonReader::Result JsonReader::parse(std::string_view text, json::storage_ptr storage)
+{
+    std::vector<char>& buf = m_impl->buffer;
+    if (buf.size() < text.size() + simdjson::SIMDJSON_PADDING)
+        buf.resize(text.size() + simdjson::SIMDJSON_PADDING);
+    std::memcpy(buf.data(), text.data(), text.size());
+    return m_impl->parse_buffer(text.size(), storage);
+}
+
+} // namespace vantori

@@ -1,0 +1,177 @@
+#include "core/json_writer.h"
+
+#include "core/text.h"
+
+#include <charconv>
+
+namespace vantori {
+namespace json = boost::json;
+namespace {
+
+void write_string(std::string_view s, std::string& out)
+{
+    static constexpr char hex[] = "0123456789abcdef";
+    out += '"';
+    std::size_t run_start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(s.data() + run_start, i - run_start);
+        run_start = i + 1;
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xF];
+        }
+    }
+    out.append(s.data() + run_start, s.size() - run_start);
+    out += '"';
+}
+
+template <typename Int>
+void write_integer(Int v, std::string& out)
+{
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    out.append(buf, static_cast<std::size_t>(res.ptr - buf));
+}
+
+void write_scalar(const json::value& v, std::string& out)
+{
+    switch (v.kind()) {
+    case json::kind::null: out += "null"; break;
+    case json::kind::bool_: out += v.get_bool() ? "true" : "false"; break;
+    case json::kind::int64: write_integer(v.get_int64(), out); break;
+    case json::kind::uint64: write_integer(v.get_uint64(), out); break;
+    case json::kind::double_: out += format_double(v.get_double()); break;
+    case json::kind::string: {
+        const auto& s = v.get_string();
+        write_string(std::string_view(s.data(), s.size()), out);
+        break;
+    }
+    default: break;
+    }
+}
+
+void newline(std::string& out, std::size_t depth)
+{
+    out += '\n';
+    out.append(depth * 2, ' ');
+}
+
+void write_pretty(const json::value& v, std::string& out, std::size_t depth);
+
+void write_pretty_object(const json::object& obj, std::string& out, std::size_t depth)
+{
+    {
+        if (obj.empty()) {
+            out += "{}";
+            return;
+        }
+        out += '{';
+        bool first = true;
+        for (const auto& kv : obj) {
+            if (!first)
+                out += ',';
+            first = false;
+            newline(out, depth + 1);
+            write_string(std::string_view(kv.key().data(), kv.key().size()), out);
+            out += ": ";
+            write_pretty(kv.value(), out, depth + 1);
+        }
+        newline(out, depth);
+        out += '}';
+    }
+}
+
+void write_pretty(const json::value& v, std::string& out, std::size_t depth)
+{
+    if (v.is_object()) {
+        write_pretty_object(v.get_object(), out, depth);
+    } else if (v.is_array()) {
+        const auto& arr = v.get_array();
+        if (arr.empty()) {
+            out += "[]";
+            return;
+        }
+        out += '[';
+        bool first = true;
+        for (const auto& item : arr) {
+            if (!first)
+                out += ',';
+            first = false;
+            newline(out, depth + 1);
+            write_pretty(item, out, depth + 1);
+        }
+        newline(out, depth);
+        out += ']';
+    } else {
+        write_scalar(v, out);
+    }
+}
+
+void write_compact(const json::value& v, std::string& out)
+{
+    if (v.is_object()) {
+        out += '{';
+        bool first = true;
+        for (const auto& kv : v.get_object()) {
+            if (!first)
+                out += ", ";
+            first = false;
+            write_string(std::string_view(kv.key().data(), kv.key().size()), out);
+            out += ": ";
+            write_compact(kv.value(), out);
+        }
+        out += '}';
+    } else if (v.is_array()) {
+        out += '[';
+        bool first = true;
+        for (const auto& item : v.get_array()) {
+            if (!first)
+                out += ", ";
+            first = false;
+            write_compact(item, out);
+        }
+        out += ']';
+    } else {
+        write_scalar(v, out);
+    }
+}
+
+} // namespace
+
+void write_json_pretty(const json::value& value, std::string& out)
+{
+    write_pretty(value, out, 0);
+}
+
+void write_json_pretty(const json::object& value, std::string& out)
+{
+    write_pretty_object(value, out, 0);
+}
+
+std::string write_json_pretty(const json::value& value)
+{
+    std::string out;
+    write_pretty(value, out, 0);
+    return out;
+}
+
+std::string write_json_compact(const json::value& value)
+{
+    std::string out;
+    write_compact(value, out);
+    return out;
+}
+
+} // namespace vantori
