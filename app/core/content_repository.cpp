@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/json_parser.h"
+#include "core/pack_reader.h"
 #include "core/text.h"
 
 #include <algorithm>
@@ -21,11 +22,15 @@ constexpr std::string_view QUESTION_STRUCTURE_NAME = "waec_question_structure.js
 constexpr std::string_view LEGACY_MANIFEST = "content_manifest.json";
 constexpr std::string_view PACK_MANIFEST = "manifest.json";
 
-// Parsed catalogue files live in one arena for the life of the catalogue; items point into it and
-// keep it alive, so a session can hold on to its items even if the catalogue were replaced.
+// Everything a load reads lives in one arena for the life of the catalogue: the parsed small files,
+// the bytes of every item pack (items are built from them when first read) and the items' facts.
+// Items keep the arena alive, so a session can hold on to its items even if the catalogue were replaced.
 struct Arena {
     json::monotonic_resource resource;
     std::deque<json::value> documents;
+    std::vector<std::shared_ptr<char[]>> pack_bytes;
+    std::deque<Item::Data> items;
+    std::deque<std::string> pack_paths; // as the manifests write them; items point at them
 };
 
 struct ContentBundle {
@@ -48,9 +53,8 @@ struct SourceMap {
     }
 };
 
-bool is_approved(const json::object& record)
+bool is_approved_status(const std::string& status)
 {
-    const std::string status = to_lower(read_trimmed(record, "status"));
     const auto& approved = APPROVED_RUNTIME_STATUSES();
     return std::find(approved.begin(), approved.end(), status) != approved.end();
 }
@@ -94,24 +98,31 @@ public:
     json::value& read_json(const fs::path& path)
     {
         JsonReader::Result result = m_reader.read_file(path, m_storage);
-        switch (result.status) {
-        case JsonReader::Status::ok:
-            break;
-        case JsonReader::Status::missing:
-            throw ContentError("Missing content file: " + path.string());
-        case JsonReader::Status::invalid_json:
-            throw ContentError("Invalid JSON in " + path.filename().string() + ": " + result.detail);
-        case JsonReader::Status::not_utf8:
-            throw CatalogueFileError("Cannot read content file " + path.string() + ": " + result.detail);
-        case JsonReader::Status::not_a_file:
-        case JsonReader::Status::unreadable:
-            throw CatalogueFileError("Cannot read content file " + path.string() + ": " + result.detail);
-        }
+        throw_read_failure(path, result.status, result.detail);
         m_arena->documents.push_back(std::move(result.value));
         return m_arena->documents.back();
     }
 
-    Item share(const json::object& obj) const { return Item(m_arena, &obj); }
+    Item share(const json::object& obj) const
+    {
+        return Item(std::shared_ptr<const json::object>(m_arena, &obj));
+    }
+
+    void throw_read_failure(const fs::path& path, JsonReader::Status status, const std::string& detail)
+    {
+        switch (status) {
+        case JsonReader::Status::ok:
+            return;
+        case JsonReader::Status::missing:
+            throw ContentError("Missing content file: " + path.string());
+        case JsonReader::Status::invalid_json:
+            throw ContentError("Invalid JSON in " + path.filename().string() + ": " + detail);
+        case JsonReader::Status::not_utf8:
+        case JsonReader::Status::not_a_file:
+        case JsonReader::Status::unreadable:
+            throw CatalogueFileError("Cannot read content file " + path.string() + ": " + detail);
+        }
+    }
 
     SourceMap load_manifest(const fs::path& root, std::string_view name, bool approved_only)
     {
@@ -155,56 +166,57 @@ public:
             for (std::size_t k = 0; k < content_kinds().size(); ++k) {
                 const std::string& kind = content_kinds()[k];
                 for (const auto& path : role_paths(packs, kind)) {
-                    json::value& pack = read_json(root / path);
-                    if (!pack.is_array())
+                    PackReader::Result pack = m_packs.read(root / path);
+                    throw_read_failure(root / path, pack.status, pack.detail);
+                    if (!pack.is_list)
                         throw ContentError(path + " must contain a JSON list");
-                    for (auto& record : pack.get_array()) {
-                        if (!record.is_object())
-                            throw ContentError(path + " contains a non-object record");
-                        json::object& obj = record.get_object();
-                        if (approved_only && !is_approved(obj))
+                    m_arena->pack_bytes.push_back(pack.bytes);
+                    const std::string& source = m_arena->pack_paths.emplace_back(path);
+                    for (auto& record : pack.records) {
+                        if (approved_only && !is_approved_status(record.facts.status))
                             continue;
-                        check_record(obj, kind, path);
-                        bundle.lists[k].push_back(share(obj));
+                        check_record(record, kind, source);
+                        bundle.lists[k].push_back(keep(record, kind, source));
                     }
+                    if (pack.first_non_object != SIZE_MAX)
+                        throw ContentError(path + " contains a non-object record");
                 }
             }
         }
         return result;
     }
 
-    // Validates one record and normalises it in place (each record is parsed once, into this load's
-    // own arena, so changing it in place is the same as working on a copy).
-    void check_record(json::object& record, const std::string& kind, const std::string& source)
+    // Checks one record of an item pack in the order its faults are reported.
+    static void check_record(const PackReader::Record& record, const std::string& kind, const std::string& source)
     {
-        const std::string id = read_trimmed(record, "id");
+        const std::string& id = record.facts.id;
         if (id.empty())
             throw ContentError("A " + kind + " record in " + source + " has no id");
         if (kind == "objective" || kind == "oral") {
-            const json::value* options = member(record, "options");
-            if (!options || !options->is_array() || options->get_array().size() < 2 || options->get_array().size() > 5)
+            if (record.option_count < 2 || record.option_count > 5)
                 throw ContentError(id + " must have between two and five options");
-            const std::size_t option_count = options->get_array().size();
-            const std::string answer = to_upper(read_trimmed(record, "answer"));
-            const bool valid = answer.size() == 1 && answer[0] >= 'A' &&
-                               static_cast<std::size_t>(answer[0] - 'A') < option_count;
+            const std::string& answer = record.answer;
+            const bool valid = answer.size() == 1 && answer[0] >= 'A' && answer[0] - 'A' < record.option_count;
             if (!valid)
                 throw ContentError(id + " has invalid answer '" + answer + "'");
-            record.insert_or_assign("answer", json::string_view(answer));
         }
-        std::string wording;
-        for (std::string_view key : {"question", "task", "instruction"}) {
-            if (present_and_not_empty(record, key)) {
-                wording = read_trimmed(record, key);
-                break;
-            }
-        }
-        if (wording.empty())
+        if (!record.has_wording)
             throw ContentError(id + " has no question, task or instruction");
-        if (!record.contains("_content_kind"))
-            record.emplace("_content_kind", json::string_view(kind));
-        if (!record.contains("_source_pack"))
-            record.emplace("_source_pack", json::string_view(source));
+    }
+
+    // The checked record as an item: its answer normalised and its kind and source added when built.
+    Item keep(PackReader::Record& record, const std::string& kind, const std::string& source)
+    {
+        Item::Data& data = m_arena->items.emplace_back();
+        data.facts = std::move(record.facts);
+        data.raw = record.raw;
+        if (kind == "objective" || kind == "oral")
+            data.answer = record.answer;
+        if (!record.has_content_kind)
+            data.content_kind = kind;
+        if (!record.has_source_pack)
+            data.source_pack = source;
+        return Item(std::shared_ptr<const Item::Data>(m_arena, &data));
     }
 
     // Drops the legacy bundles of subjects whose pack meta asks to replace them.
@@ -238,7 +250,7 @@ public:
                 }
                 for (std::size_t k = 0; k < from.lists.size(); ++k) {
                     for (const Item& record : from.lists[k]) {
-                        std::string id = read_trimmed(*record, "id");
+                        const std::string& id = record.facts().id;
                         if (!seen_ids.insert(id).second)
                             throw ContentError("Duplicate content id: " + id);
                         into.lists[k].push_back(record);
@@ -253,6 +265,7 @@ public:
 
 private:
     JsonReader m_reader;
+    PackReader m_packs;
     std::shared_ptr<Arena> m_arena;
     json::storage_ptr m_storage;
 };
@@ -424,19 +437,18 @@ void ContentRepository::load()
             content = std::move(it->second);
         for (const auto& list : content.lists) {
             for (const Item& record : list) {
-                const json::object& r = *record;
-                const std::string declared =
-                    r.contains("subject") ? to_upper(read_trimmed(r, "subject")) : code;
+                const ItemFacts& facts = record.facts();
+                const std::string& declared = facts.has_subject ? facts.subject : code;
                 if (!declared.empty() && declared != code)
-                    throw ContentError(read_as_text(r, "id") + " is registered under " + code +
+                    throw ContentError(facts.id_as_written() + " is registered under " + code +
                                        " but declares subject " + declared);
                 std::vector<std::string> unknown;
-                for (auto& id : SubjectBundle::paper_bindings(r))
+                for (const auto& id : facts.paper_bindings)
                     if (!bundle->paper(id))
-                        unknown.push_back(std::move(id));
+                        unknown.push_back(id);
                 if (!unknown.empty()) {
                     std::sort(unknown.begin(), unknown.end());
-                    throw ContentError(read_as_text(r, "id") + " references unknown paper id(s): " + join(unknown));
+                    throw ContentError(facts.id_as_written() + " references unknown paper id(s): " + join(unknown));
                 }
             }
         }
@@ -544,7 +556,7 @@ json::object ContentRepository::audit_source_records() const
         for (const auto& list : merged.bundles.at(code).lists)
             for (const Item& record : list) {
                 ++registered;
-                if (is_approved(*record))
+                if (is_approved_status(record.facts().status))
                     ++approved;
             }
     json::object result;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace vantori {
@@ -53,8 +54,10 @@ json::value convert(simdjson::dom::element el, const json::storage_ptr& sp)
     return json::value(nullptr, sp);
 }
 
+} // namespace
+
 // Line, column and character offset of byte `offset`, counted in characters as a reader would.
-std::string position_text(std::string_view text, std::size_t offset)
+static std::string position_text(std::string_view text, std::size_t offset)
 {
     offset = std::min(offset, text.size());
     std::size_t line = 1, column = 1, chars = 0;
@@ -74,7 +77,7 @@ std::string position_text(std::string_view text, std::size_t offset)
 }
 
 // simdjson says what is wrong but not where; the slower streaming parser finds the position.
-std::string describe_invalid_json(std::string_view text, const char* simdjson_message)
+std::string describe_invalid_json(std::string_view text, const char* fallback)
 {
     json::stream_parser p;
     json::error_code ec;
@@ -83,13 +86,41 @@ std::string describe_invalid_json(std::string_view text, const char* simdjson_me
         p.finish(ec);
         consumed = text.size();
     }
-    std::string what = ec ? ec.message() : std::string(simdjson_message);
+    std::string what = ec ? ec.message() : std::string(fallback);
     if (!what.empty())
         what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
     return what + ": " + position_text(text, consumed);
 }
 
-} // namespace
+
+JsonReader::Status read_whole_file(const fs::path& path, std::string& detail,
+                                   const std::function<char*(std::size_t)>& allocate)
+{
+    std::error_code ec;
+    const auto st = fs::status(path, ec);
+    if (!fs::exists(st))
+        return JsonReader::Status::missing;
+    if (fs::is_directory(st)) {
+        detail = "it is a folder, not a file";
+        return JsonReader::Status::not_a_file;
+    }
+    std::FILE* f = std::fopen(path.string().c_str(), "rb");
+    if (!f) {
+        detail = std::strerror(errno);
+        return JsonReader::Status::unreadable;
+    }
+    const auto expected = fs::file_size(path, ec);
+    const std::size_t size = ec ? 0 : static_cast<std::size_t>(expected);
+    char* data = allocate(size);
+    const std::size_t got = std::fread(data, 1, size, f);
+    const bool failed = std::ferror(f) != 0 || got != size;
+    std::fclose(f);
+    if (failed) {
+        detail = "read error";
+        return JsonReader::Status::unreadable;
+    }
+    return JsonReader::Status::ok;
+}
 
 struct JsonReader::Impl {
     simdjson::dom::parser parser;
@@ -116,8 +147,8 @@ struct JsonReader::Impl {
             result.detail = describe_invalid_json(text, simdjson::error_message(error));
             return result;
         }
-        result.value = convert(root, sp);
-        return result;
+        // Built in place: assigning would copy the document into the default resource.
+        return JsonReader::Result{Status::ok, {}, convert(root, sp)};
     }
 };
 
@@ -126,44 +157,17 @@ JsonReader::~JsonReader() = default;
 
 JsonReader::Result JsonReader::read_file(const fs::path& path, json::storage_ptr storage)
 {
-    Result result;
-    std::error_code ec;
-    const auto st = fs::status(path, ec);
-    if (!fs::exists(st)) {
-        result.status = Status::missing;
-        return result;
-    }
-    if (fs::is_directory(st)) {
-        result.status = Status::not_a_file;
-        result.detail = "it is a folder, not a file";
-        return result;
-    }
-
-    std::FILE* f = std::fopen(path.string().c_str(), "rb");
-    if (!f) {
-        result.status = Status::unreadable;
-        result.detail = std::strerror(errno);
-        return result;
-    }
     std::vector<char>& buf = m_impl->buffer;
     std::size_t size = 0;
-    const auto expected = fs::file_size(path, ec);
-    std::size_t capacity = ec ? 1 << 16 : static_cast<std::size_t>(expected) + 1;
-    for (;;) {
-        if (buf.size() < capacity + simdjson::SIMDJSON_PADDING)
-            buf.resize(capacity + simdjson::SIMDJSON_PADDING);
-        size += std::fread(buf.data() + size, 1, capacity - size, f);
-        if (size < capacity)
-            break;
-        capacity *= 2; // the file grew since its size was taken
-    }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) {
-        result.status = Status::unreadable;
-        result.detail = "read error";
+    Result result;
+    result.status = read_whole_file(path, result.detail, [&](std::size_t n) {
+        if (buf.size() < n + simdjson::SIMDJSON_PADDING)
+            buf.resize(n + simdjson::SIMDJSON_PADDING);
+        size = n;
+        return buf.data();
+    });
+    if (result.status != Status::ok)
         return result;
-    }
     return m_impl->parse_buffer(size, storage);
 }
 

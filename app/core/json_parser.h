@@ -3,6 +3,7 @@
 #include <boost/json.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,5 +36,13 @@ private:
     struct Impl;
     std::unique_ptr<Impl> m_impl;
 };
+
+// Reads a whole file into the buffer `allocate` returns for its size (the caller adds any padding).
+JsonReader::Status read_whole_file(const std::filesystem::path& path, std::string& detail,
+                                   const std::function<char*(std::size_t)>& allocate);
+
+// "<what is wrong>: line L column C (char N)" for text that does not parse; `fallback` says what is
+// wrong when the position finder accepts the text.
+std::string describe_invalid_json(std::string_view text, const char* fallback);
 
 } // namespace vantori

@@ -166,7 +166,12 @@ json::value JsonStore::get(std::string_view key, const json::value& fallback) co
 
 void JsonStore::set(std::string_view key, json::value value) const
 {
-    json::object doc = load();
+    // The document lives only for this call: an arena makes building and freeing it cheap.
+    json::monotonic_resource arena;
+    JsonReader::Result result = m_reader->read_file(m_path, &arena);
+    json::object doc(&arena);
+    if (result.status == JsonReader::Status::ok && result.value.is_object())
+        doc = std::move(result.value.get_object());
     doc.insert_or_assign(key, std::move(value));
     save(doc);
 }

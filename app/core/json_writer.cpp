@@ -3,20 +3,44 @@
 #include "core/text.h"
 
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace vantori {
 namespace json = boost::json;
 namespace {
+
+// Eight bytes at a time: true when any of them is a control character, a quote or a backslash.
+bool needs_escape(std::uint64_t w)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101ULL;
+    constexpr std::uint64_t high = 0x8080808080808080ULL;
+    auto zero_byte = [](std::uint64_t v) { return (v - ones) & ~v & high; };
+    const std::uint64_t control = (w - ones * 0x20) & ~w & high;
+    return (control | zero_byte(w ^ (ones * '"')) | zero_byte(w ^ (ones * '\\'))) != 0;
+}
 
 void write_string(std::string_view s, std::string& out)
 {
     static constexpr char hex[] = "0123456789abcdef";
     out += '"';
     std::size_t run_start = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        // Long texts rarely need escapes: skip clean eight-byte blocks.
+        if (i + 8 <= s.size()) {
+            std::uint64_t w;
+            std::memcpy(&w, s.data() + i, 8);
+            if (!needs_escape(w)) {
+                i += 8;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0x20 && c != '"' && c != '\\')
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++i;
             continue;
+        }
         out.append(s.data() + run_start, i - run_start);
         run_start = i + 1;
         switch (c) {
@@ -32,6 +56,7 @@ void write_string(std::string_view s, std::string& out)
             out += hex[c >> 4];
             out += hex[c & 0xF];
         }
+        ++i;
     }
     out.append(s.data() + run_start, s.size() - run_start);
     out += '"';

@@ -20,23 +20,6 @@ std::int64_t readiness_threshold(std::string_view kind)
     return 5;
 }
 
-namespace {
-
-bool has_text(const boost::json::object& item, std::string_view key)
-{
-    return !read_trimmed(item, key).empty();
-}
-
-bool is_supported(const boost::json::object& item, bool choice_paper)
-{
-    if (choice_paper)
-        return has_text(item, "explanation");
-    return has_text(item, "sample_answer") || has_text(item, "answer_guide") ||
-           has_text(item, "expected_observation") || has_text(item, "examiner_tip");
-}
-
-} // namespace
-
 PaperReadiness assess_paper(const PaperConfig& paper, const std::vector<Item>& items, const TopicMap& topics)
 {
     PaperReadiness r;
@@ -49,13 +32,15 @@ PaperReadiness assess_paper(const PaperConfig& paper, const std::vector<Item>& i
     std::set<std::string> observed; // ordered by byte value, i.e. by character code
     std::int64_t supported = 0;
     for (const Item& item : items) {
-        std::string ref = topic_reference(*item);
-        if (!ref.empty()) {
-            if (topics.count(ref))
+        const ItemFacts& facts = item.facts();
+        if (!facts.topic_reference.empty()) {
+            if (topics.count(facts.topic_reference))
                 ++r.mapped_item_count;
-            observed.insert(std::move(ref));
+            observed.insert(facts.topic_reference);
         }
-        if (is_supported(*item, choice_paper))
+        // Only the support of the paper's own kind counts: an explanation for a choice item, a
+        // model answer, guide, expected observation or tip for a written one.
+        if (choice_paper ? facts.has_explanation : facts.has_marking_support)
             ++supported;
     }
 

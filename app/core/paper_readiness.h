@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/content_item.h"
 #include "core/json_reading.h"
 
 #include <cstdint>
@@ -12,7 +13,6 @@
 namespace vantori {
 
 struct PaperConfig;
-using Item = std::shared_ptr<const boost::json::object>;
 using TopicMap = std::unordered_map<std::string, const boost::json::object*>;
 
 // Volume target of a paper by its content kind; a kind missing here has the target 5.

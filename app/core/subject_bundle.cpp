@@ -14,19 +14,9 @@ const std::vector<Item>& empty_items()
     return none;
 }
 
-// syllabus_ref if present and not empty, else topic if present and not empty; nullptr if neither.
-const boost::json::value* topic_source(const boost::json::object& item)
+bool is_bound_to(const Item& item, const std::string& paper_id)
 {
-    if (present_and_not_empty(item, "syllabus_ref"))
-        return member(item, "syllabus_ref");
-    if (present_and_not_empty(item, "topic"))
-        return member(item, "topic");
-    return nullptr;
-}
-
-bool is_bound_to(const boost::json::object& item, const std::string& paper_id)
-{
-    const auto bindings = SubjectBundle::paper_bindings(item);
+    const auto& bindings = item.facts().paper_bindings;
     return bindings.empty() || std::find(bindings.begin(), bindings.end(), paper_id) != bindings.end();
 }
 
@@ -34,17 +24,12 @@ bool is_bound_to(const boost::json::object& item, const std::string& paper_id)
 
 std::string topic_key(const boost::json::object& item)
 {
-    const boost::json::value* source = topic_source(item);
-    if (!source)
-        return "General";
-    std::string key = trim(read_as_text(source));
-    return key.empty() ? "General" : key;
+    return ItemFacts::of(item).topic_key();
 }
 
 std::string topic_reference(const boost::json::object& item)
 {
-    const boost::json::value* source = topic_source(item);
-    return source ? trim(read_as_text(source)) : std::string();
+    return ItemFacts::of(item).topic_reference;
 }
 
 void SubjectBundle::finalise()
@@ -61,10 +46,10 @@ void SubjectBundle::finalise()
     m_total_items = 0;
     for (const auto& kind : content_kinds()) {
         for (const Item& item : items_for_kind(kind)) {
-            std::string id = read_trimmed(*item, "id");
-            if (id.empty() || ids.insert(std::move(id)).second)
+            const ItemFacts& facts = item.facts();
+            if (facts.id.empty() || ids.insert(facts.id).second)
                 ++m_total_items;
-            references.insert(topic_reference(*item));
+            references.insert(facts.topic_reference);
         }
     }
     m_mapped_topic_count = 0;
@@ -97,16 +82,7 @@ const std::vector<Item>& SubjectBundle::items_for_kind(std::string_view kind) co
 
 std::vector<std::string> SubjectBundle::paper_bindings(const boost::json::object& item)
 {
-    std::vector<std::string> ids;
-    auto add = [&ids](std::string id) {
-        if (!id.empty() && std::find(ids.begin(), ids.end(), id) == ids.end())
-            ids.push_back(std::move(id));
-    };
-    add(read_trimmed(item, "paper_id"));
-    if (const auto* list = member(item, "paper_ids"); list && list->is_array())
-        for (const auto& entry : list->get_array())
-            add(trim(read_as_text(entry)));
-    return ids;
+    return ItemFacts::of(item).paper_bindings;
 }
 
 const SubjectBundle::PaperCache* SubjectBundle::cache_for(const PaperConfig& paper) const
@@ -124,7 +100,7 @@ std::vector<Item> SubjectBundle::compute_items_for_paper(const PaperConfig& pape
 {
     std::vector<Item> result;
     for (const Item& item : items_for_kind(paper.content_kind()))
-        if (is_bound_to(*item, paper.paper_id))
+        if (is_bound_to(item, paper.paper_id))
             result.push_back(item);
     return result;
 }
@@ -159,10 +135,10 @@ std::vector<TopicRow> SubjectBundle::available_topics(const PaperConfig& paper) 
     std::vector<TopicRow> rows;
     std::unordered_map<std::string, std::size_t> index;
     for (const Item& item : items_for_paper(paper)) {
-        std::string key = topic_key(*item);
+        const std::string& key = item.facts().topic_key();
         auto [it, inserted] = index.try_emplace(key, rows.size());
         if (inserted)
-            rows.push_back(TopicRow{std::move(key), {}, 0});
+            rows.push_back(TopicRow{key, {}, 0});
         ++rows[it->second].item_count;
     }
 
@@ -210,7 +186,7 @@ std::vector<Item> SubjectBundle::items_for_topic(const PaperConfig& paper, std::
         return all;
     std::vector<Item> result;
     for (const Item& item : all)
-        if (topic_key(*item) == wanted)
+        if (item.facts().topic_key() == wanted)
             result.push_back(item);
     return result;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/content_item.h"
 #include "core/json_reading.h"
 #include "core/paper_config.h"
 #include "core/paper_readiness.h"
@@ -11,10 +12,6 @@
 #include <vector>
 
 namespace vantori {
-
-// A content item or topic record exactly as read from its file (plus the keys loading adds). Shared:
-// sessions hold the very records they drew.
-using Item = std::shared_ptr<const boost::json::object>;
 
 // Topic key of an item: syllabus_ref, else topic, else "General"; trimmed, blank giving "General".
 std::string topic_key(const boost::json::object& item);

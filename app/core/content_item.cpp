@@ -1,0 +1,94 @@
+#include "core/content_item.h"
+
+#include "core/json_reading.h"
+#include "core/text.h"
+
+#include <algorithm>
+
+namespace vantori {
+namespace json = boost::json;
+
+namespace {
+
+// syllabus_ref if present and not empty, else topic if present and not empty.
+const json::value* topic_source(const json::object& item)
+{
+    if (present_and_not_empty(item, "syllabus_ref"))
+        return member(item, "syllabus_ref");
+    if (present_and_not_empty(item, "topic"))
+        return member(item, "topic");
+    return nullptr;
+}
+
+} // namespace
+
+ItemFacts ItemFacts::of(const json::object& record)
+{
+    ItemFacts f;
+    f.id = read_trimmed(record, "id");
+    f.status = to_lower(read_trimmed(record, "status"));
+    const json::value* source = topic_source(record);
+    f.topic_reference = source ? trim(read_as_text(source)) : std::string();
+    if (std::string written = read_as_text(record, "id"); written != f.id)
+        f.untrimmed_id = std::move(written);
+    if (const auto* s = member(record, "subject")) {
+        f.has_subject = true;
+        f.subject = to_upper(trim(read_as_text(s)));
+    }
+    auto add = [&f](std::string id) {
+        if (!id.empty() && std::find(f.paper_bindings.begin(), f.paper_bindings.end(), id) == f.paper_bindings.end())
+            f.paper_bindings.push_back(std::move(id));
+    };
+    add(read_trimmed(record, "paper_id"));
+    if (const auto* list = member(record, "paper_ids"); list && list->is_array())
+        for (const auto& entry : list->get_array())
+            add(trim(read_as_text(entry)));
+    if (const auto* d = member(record, "difficulty")) {
+        f.has_difficulty = true;
+        f.difficulty = read_as_text(d);
+    }
+    f.has_explanation = !read_trimmed(record, "explanation").empty();
+    for (std::string_view key : {"sample_answer", "answer_guide", "expected_observation", "examiner_tip"})
+        f.has_marking_support = f.has_marking_support || !read_trimmed(record, key).empty();
+    return f;
+}
+
+const std::string& ItemFacts::topic_key() const
+{
+    static const std::string general = "General";
+    return topic_reference.empty() ? general : topic_reference;
+}
+
+Item::Item(std::shared_ptr<const json::object> record)
+{
+    if (!record)
+        return;
+    auto data = std::make_shared<Data>();
+    data->facts = ItemFacts::of(*record);
+    data->built = std::move(record);
+    m_data = std::move(data);
+}
+
+const json::object& Item::record() const
+{
+    const Data& d = *m_data;
+    if (!d.built) {
+        // The text was fully validated when its pack was loaded, so it parses.
+        json::object obj = json::parse(json::string_view(d.raw.data(), d.raw.size())).as_object();
+        if (!d.answer.empty())
+            obj.insert_or_assign("answer", json::string_view(d.answer));
+        if (!d.content_kind.empty() && !obj.contains("_content_kind"))
+            obj.emplace("_content_kind", json::string_view(d.content_kind));
+        if (!d.source_pack.empty() && !obj.contains("_source_pack"))
+            obj.emplace("_source_pack", json::string_view(d.source_pack));
+        d.built = std::make_shared<const json::object>(std::move(obj));
+    }
+    return *d.built;
+}
+
+const ItemFacts& Item::facts() const
+{
+    return m_data->facts;
+}
+
+} // namespace vantori
