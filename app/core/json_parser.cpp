@@ -12,49 +12,6 @@ namespace vantori {
 namespace json = boost::json;
 namespace fs = std::filesystem;
 
-namespace {
-
-json::value convert(simdjson::dom::element el, const json::storage_ptr& sp)
-{
-    using simdjson::dom::element_type;
-    switch (el.type()) {
-    case element_type::OBJECT: {
-        simdjson::dom::object src = el.get_object().value_unsafe();
-        json::object obj(sp);
-        obj.reserve(src.size());
-        for (auto field : src) {
-            // A repeated key keeps its first place and takes the last value.
-            obj.insert_or_assign(json::string_view(field.key.data(), field.key.size()), convert(field.value, sp));
-        }
-        return json::value(std::move(obj));
-    }
-    case element_type::ARRAY: {
-        simdjson::dom::array src = el.get_array().value_unsafe();
-        json::array arr(sp);
-        arr.reserve(src.size());
-        for (auto item : src)
-            arr.emplace_back(convert(item, sp));
-        return json::value(std::move(arr));
-    }
-    case element_type::STRING: {
-        std::string_view s = el.get_string().value_unsafe();
-        return json::value(json::string_view(s.data(), s.size()), sp);
-    }
-    case element_type::INT64:
-        return json::value(el.get_int64().value_unsafe(), sp);
-    case element_type::UINT64:
-        return json::value(el.get_uint64().value_unsafe(), sp);
-    case element_type::DOUBLE:
-        return json::value(el.get_double().value_unsafe(), sp);
-    case element_type::BOOL:
-        return json::value(el.get_bool().value_unsafe(), sp);
-    case element_type::NULL_VALUE:
-        return json::value(nullptr, sp);
-    }
-    return json::value(nullptr, sp);
-}
-
-} // namespace
 
 // Line, column and character offset of byte `offset`, counted in characters as a reader would.
 static std::string position_text(std::string_view text, std::size_t offset)
@@ -77,6 +34,14 @@ static std::string position_text(std::string_view text, std::size_t offset)
 }
 
 // simdjson says what is wrong but not where; the slower streaming parser finds the position.
+std::string describe_parse_error(std::string_view text, std::size_t consumed, const json::error_code& ec)
+{
+    std::string what = ec.message();
+    if (!what.empty())
+        what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
+    return what + ": " + position_text(text, consumed);
+}
+
 std::string describe_invalid_json(std::string_view text, const char* fallback)
 {
     json::stream_parser p;
@@ -123,8 +88,15 @@ JsonReader::Status read_whole_file(const fs::path& path, std::string& detail,
 }
 
 struct JsonReader::Impl {
-    simdjson::dom::parser parser;
-    std::vector<char> buffer; // file bytes followed by simdjson's padding
+    std::vector<char> buffer; // file bytes followed by simdjson's padding (for its UTF-8 check)
+    json::stream_parser parser{json::storage_ptr(), parse_options()};
+
+    static json::parse_options parse_options()
+    {
+        json::parse_options options;
+        options.max_depth = 1024; // documents are nested a few levels; the library default is 32
+        return options;
+    }
 
     JsonReader::Result parse_buffer(std::size_t size, const json::storage_ptr& sp)
     {
@@ -135,20 +107,26 @@ struct JsonReader::Impl {
             result.detail = "Unexpected UTF-8 byte-order mark: line 1 column 1 (char 0)";
             return result;
         }
-        simdjson::dom::element root;
-        auto error = parser.parse(buffer.data(), size, false).get(root);
-        if (error == simdjson::UTF8_ERROR) {
+        if (!simdjson::validate_utf8(text.data(), text.size())) {
             result.status = Status::not_utf8;
             result.detail = "the file is not valid UTF-8 text";
             return result;
         }
-        if (error) {
+        // Boost.JSON's own parser builds its values about twice as fast as converting another
+        // parser's tree, and it reuses its working memory from one document to the next.
+        parser.reset(sp);
+        json::error_code ec;
+        std::size_t consumed = parser.write_some(text.data(), text.size(), ec);
+        if (!ec) {
+            parser.finish(ec);
+            consumed = text.size();
+        }
+        if (ec) {
             result.status = Status::invalid_json;
-            result.detail = describe_invalid_json(text, simdjson::error_message(error));
+            result.detail = describe_parse_error(text, consumed, ec);
             return result;
         }
-        // Built in place: assigning would copy the document into the default resource.
-        return JsonReader::Result{Status::ok, {}, convert(root, sp)};
+        return JsonReader::Result{Status::ok, {}, parser.release()};
     }
 };
 

@@ -44,5 +44,6 @@ JsonReader::Status read_whole_file(const std::filesystem::path& path, std::strin
 // "<what is wrong>: line L column C (char N)" for text that does not parse; `fallback` says what is
 // wrong when the position finder accepts the text.
 std::string describe_invalid_json(std::string_view text, const char* fallback);
+std::string describe_parse_error(std::string_view text, std::size_t consumed, const boost::json::error_code& ec);
 
 } // namespace vantori

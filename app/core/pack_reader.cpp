@@ -229,6 +229,18 @@ struct PackReader::Impl {
     simdjson::dom::parser parser;
 };
 
+namespace {
+
+PackReader::Result failure(JsonReader::Status status, std::string detail)
+{
+    PackReader::Result result;
+    result.status = status;
+    result.detail = std::move(detail);
+    return result;
+}
+
+} // namespace
+
 PackReader::PackReader() : m_impl(std::make_unique<Impl>()) {}
 PackReader::~PackReader() = default;
 
@@ -252,12 +264,10 @@ PackReader::Result PackReader::read(const fs::path& path)
     simdjson::dom::element root;
     const auto error = m_impl->parser.parse(result.bytes.get(), size, false).get(root);
     if (error == simdjson::UTF8_ERROR) {
-        result = Result{JsonReader::Status::not_utf8, "the file is not valid UTF-8 text"};
-        return result;
+        return failure(JsonReader::Status::not_utf8, "the file is not valid UTF-8 text");
     }
     if (error) {
-        result = Result{JsonReader::Status::invalid_json, describe_invalid_json(text, simdjson::error_message(error))};
-        return result;
+        return failure(JsonReader::Status::invalid_json, describe_invalid_json(text, simdjson::error_message(error)));
     }
     result.is_list = root.is_array();
     if (!result.is_list)
