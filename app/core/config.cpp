@@ -95,6 +95,9 @@ fs::path resource_root()
         if (dir == dir.parent_path())
             break;
     }
+    // A build folder outside the development tree still runs on that tree's resources.
+    if (const fs::path source(VANTORI_SOURCE_ROOT); is_dev_tree_root(source))
+        return source;
     return exe_dir;
 }
 

@@ -175,3 +175,10 @@ TEST(UserDataDir, FollowsXdgDataHomeAndFallsBackToLocalShare)
     else
         unsetenv("XDG_DATA_HOME");
 }
+
+TEST(ResourcePath, FindsTheTreeThatHoldsTheCatalogueAndTheCode)
+{
+    EXPECT_TRUE(fs::equivalent(resource_path(), fs::path(VANTORI_SOURCE_DIR)));
+    EXPECT_TRUE(fs::exists(resource_path(V2_CATALOGUE_DIR) / "wassce_sc_nigeria_2026.json"));
+    EXPECT_EQ(resource_path(QUESTION_STRUCTURE_FILE), resource_path() / "content/engine_v2/waec_question_structure.json");
+}
