@@ -73,8 +73,11 @@ const json::object& Item::record() const
 {
     const Data& d = *m_data;
     if (!d.built) {
-        // The text was fully validated when its pack was loaded, so it parses.
-        json::object obj = json::parse(json::string_view(d.raw.data(), d.raw.size())).as_object();
+        // The text was fully validated when its pack was loaded, so it parses (at any depth the
+        // loader accepted, which is deeper than the library's default limit).
+        json::parse_options options;
+        options.max_depth = 1024;
+        json::object obj = json::parse(json::string_view(d.raw.data(), d.raw.size()), {}, options).as_object();
         if (!d.answer.empty())
             obj.insert_or_assign("answer", json::string_view(d.answer));
         if (!d.content_kind.empty() && !obj.contains("_content_kind"))

@@ -263,6 +263,29 @@ TEST(CatalogueLoading, WhatLoadsBesideTheRules)
     }
 }
 
+TEST(CatalogueLoading, RecordsAreBuiltWithEveryKeyWhenFirstRead)
+{
+    test::CatalogueCopy copy;
+    std::string deep = "1";
+    for (int i = 0; i < 40; ++i)
+        deep = "[" + deep + "]";
+    copy.write("packs_v2/MTH/mth_objective_3.json",
+               R"([{"id": "MTH-X", "question": "Q \"quoted\" \u00e9", "options": ["a", "b"], "answer": " a ",
+                    "extra": )" + deep + R"(, "_source_pack": "kept", "extra": {"last": true}}])");
+    auto repo = ContentRepository::for_content_dir(copy.dir());
+    repo.load();
+    const json::object& record = *repo.subject("MTH").objective[0];
+    EXPECT_EQ(record.at("question"), "Q \"quoted\" é");
+    EXPECT_EQ(record.at("answer"), "A");
+    EXPECT_EQ(record.at("_source_pack"), "kept");
+    EXPECT_EQ(record.at("_content_kind"), "objective");
+    EXPECT_EQ(record.at("extra"), json::parse(R"({"last": true})")); // a repeated key keeps its last value
+    std::vector<std::string> keys;
+    for (const auto& kv : record)
+        keys.emplace_back(kv.key());
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "question", "options", "answer", "extra", "_source_pack", "_content_kind"}));
+}
+
 TEST(CatalogueLoading, PackMetaCanReplaceLegacyContent)
 {
     test::CatalogueCopy copy;
