@@ -46,7 +46,8 @@ std::optional<std::string> profile_refusal(std::string_view full_name, std::stri
 {
     // Lengths are counted in characters, not bytes, so that accented names are judged fairly.
     const auto characters = [](const std::string& text) {
-        return std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+        return std::count_if(text.begin(), text.end(),
+                             [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
     };
     if (characters(trim(full_name)) < 3)
         return "Enter the candidate's full name.";

@@ -20,8 +20,7 @@ std::string plural(std::int64_t count, std::string_view word)
 
 const std::vector<std::string>& readiness_filter_values()
 {
-    static const std::vector<std::string> values{"All", "Fully Practice Ready", "Content Connected",
-                                                 "Content Pending"};
+    static const std::vector<std::string> values{"All", "Fully Practice Ready", "Content Connected", "Content Pending"};
     return values;
 }
 

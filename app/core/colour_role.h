@@ -26,9 +26,10 @@ enum class ColourRole {
     SHADOW,
     SOFT_NAVY,
     // Fixed shades outside the twenty named colours.
-    NEUTRAL_TRACK, // #EEF2F7: empty readiness track and pending badges
+    NEUTRAL_TRACK,  // #EEF2F7: empty readiness track and pending badges
     PROGRESS_TRACK, // #E7EDF6: track of a progress row
-    ON_NAVY_TEXT,  // #DCE8FA: light text on navy
+    ON_NAVY_TEXT,   // #DCE8FA: light text on navy
+    HERO_MOTTO,     // #DCE7FA: the motto line of the candidate profile hero
 };
 
 // A foreground on a background, as badges and status lines use them.

@@ -58,8 +58,10 @@ SubjectSelection::SubjectSelection(std::vector<std::string> catalogue_codes, con
     for (const std::string& code : stored)
         if (std::find(m_catalogue_codes.begin(), m_catalogue_codes.end(), code) != m_catalogue_codes.end())
             m_ticked.insert(code);
+    // A compulsory subject missing from the catalogue cannot be ticked, so saving is then refused.
     for (const std::string& code : COMPULSORY_SUBJECTS())
-        m_ticked.insert(code);
+        if (std::find(m_catalogue_codes.begin(), m_catalogue_codes.end(), code) != m_catalogue_codes.end())
+            m_ticked.insert(code);
 }
 
 bool SubjectSelection::is_ticked(std::string_view code) const
@@ -93,8 +95,8 @@ std::size_t SubjectSelection::elective_count() const
 
 std::string SubjectSelection::status_text() const
 {
-    return "Selected: " + std::to_string(ticked_count()) + " subjects  \u2022  Electives: " +
-           std::to_string(elective_count()) + " of 6 or 7";
+    return "Selected: " + std::to_string(ticked_count()) +
+           " subjects  \u2022  Electives: " + std::to_string(elective_count()) + " of 6 or 7";
 }
 
 ColourPair SubjectSelection::status_colours() const
