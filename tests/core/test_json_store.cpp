@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 
 using namespace vantori;
@@ -126,6 +128,24 @@ TEST_F(StoreTest, FailedWriteLeavesTheOldFileAndNoTemporary)
     fs::permissions(tmp.path(), fs::perms::owner_read | fs::perms::owner_exec);
     EXPECT_THROW(store.set("profile", json::object{{"full_name", "Bola"}}), std::system_error);
     fs::permissions(tmp.path(), fs::perms::owner_all);
+    EXPECT_EQ(test::read_file(file), before);
+    EXPECT_TRUE(temporaries(tmp.path()).empty());
+}
+
+TEST_F(StoreTest, WriteThatRunsOutOfSpaceLeavesTheOldFileAndNoTemporary)
+{
+    // A file-size limit makes writes fail the way a full disk does, for the superuser too.
+    store.set("profile", json::object{{"full_name", "Ada"}});
+    const std::string before = test::read_file(file);
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 64;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    EXPECT_THROW(store.set("attempt_history", json::array{std::string(4096, 'x')}), std::system_error);
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(test::read_file(file), before);
     EXPECT_TRUE(temporaries(tmp.path()).empty());
 }
