@@ -6,6 +6,8 @@
 #include "core/content_repository.h"
 #include "core/json_store.h"
 
+#include <simdjson.h>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -144,6 +147,18 @@ int main(int argc, char** argv)
 
     std::vector<char> buffer;
     const double read_s = median_seconds(5, [&] { read_all(files, buffer); });
+    // The same reading into new buffers that are all kept, as a loader that keeps the text must.
+    const double read_kept_s = median_seconds(5, [&] {
+        std::vector<std::unique_ptr<char[]>> kept;
+        for (const auto& f : files) {
+            const auto size = static_cast<std::size_t>(fs::file_size(f));
+            kept.emplace_back(new char[size]);
+            const int fd = ::open(f.c_str(), O_RDONLY);
+            if (::read(fd, kept.back().get(), size) < 0)
+                std::perror("read");
+            ::close(fd);
+        }
+    });
     // Only the load is timed: building the repository object and freeing the catalogue are not.
     std::vector<double> loads;
     for (int i = 0; i < 5; ++i) {
@@ -152,10 +167,21 @@ int main(int argc, char** argv)
     }
     std::sort(loads.begin(), loads.end());
     const double load_s = loads[loads.size() / 2];
+    // The parse alone, with nothing kept: the floor under any loader that checks every byte.
+    simdjson::dom::parser parser;
+    const double parse_s = median_seconds(5, [&] {
+        for (const auto& f : files) {
+            simdjson::padded_string text;
+            if (simdjson::padded_string::load(f.string()).get(text) || parser.parse(text).error())
+                std::fprintf(stderr, "cannot parse %s\n", f.c_str());
+        }
+    });
     const double python_s = python_json_load_seconds(content);
 
     std::printf("\n%-34s %13s  %-30s %13s  %-12s   %s\n", "measure", "value", "reference", "value", "ratio", "target");
     row("catalogue load and validation", load_s, "s", read_s, "reading the same files", "<= 2.5");
+    row("catalogue load and validation", load_s, "s", read_kept_s, "reading them into kept buffers", "");
+    row("catalogue load and validation", load_s, "s", parse_s, "simdjson parsing them, no more", "");
     row("catalogue load and validation", load_s, "s", python_s, "python3 json.load of them", "<= 0.125 (8x faster)");
     row("resident memory after the load", rss_mb, "MB", mb, "catalogue bytes", "<= 1.5");
     row("  of which the load added", grown_mb, "MB", mb, "catalogue bytes", "");
