@@ -17,8 +17,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,17 +78,16 @@ double python_json_load_seconds(const fs::path& dir)
 {
     // The paths are our own arguments, passed to Python as data through the environment.
     ::setenv("VANTORI_BENCH_DIR", dir.c_str(), 1);
-    const char* script =
-        "python3 -c \"import json,os,time,statistics\n"
-        "d=os.environ['VANTORI_BENCH_DIR']\n"
-        "fs=sorted(os.path.join(r,n) for r,_,ns in os.walk(d) for n in ns if n.endswith('.json'))\n"
-        "ts=[]\n"
-        "for _ in range(3):\n"
-        "  t=time.perf_counter()\n"
-        "  for f in fs:\n"
-        "    with open(f,encoding='utf-8') as h: json.load(h)\n"
-        "  ts.append(time.perf_counter()-t)\n"
-        "print(statistics.median(ts))\"";
+    const char* script = "python3 -c \"import json,os,time,statistics\n"
+                         "d=os.environ['VANTORI_BENCH_DIR']\n"
+                         "fs=sorted(os.path.join(r,n) for r,_,ns in os.walk(d) for n in ns if n.endswith('.json'))\n"
+                         "ts=[]\n"
+                         "for _ in range(3):\n"
+                         "  t=time.perf_counter()\n"
+                         "  for f in fs:\n"
+                         "    with open(f,encoding='utf-8') as h: json.load(h)\n"
+                         "  ts.append(time.perf_counter()-t)\n"
+                         "print(statistics.median(ts))\"";
     FILE* p = ::popen(script, "r");
     if (!p)
         return -1;

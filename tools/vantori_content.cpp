@@ -50,8 +50,8 @@ int main(int argc, char** argv)
     if (argc > 3 || (command != "check" && command != "report" && command != "audit"))
         return std::cerr << USAGE, 2;
 
-    const std::filesystem::path content_dir = argc == 3 ? std::filesystem::path(argv[2])
-                                                        : vantori::resource_path(vantori::CONTENT_DIR);
+    const std::filesystem::path content_dir =
+        argc == 3 ? std::filesystem::path(argv[2]) : vantori::resource_path(vantori::CONTENT_DIR);
     auto repo = vantori::ContentRepository::for_content_dir(content_dir);
     try {
         if (command == "audit") {

@@ -12,17 +12,17 @@ namespace vantori {
 // What catalogue loading and the catalogue's figures need to know about an item, worked out once
 // while the item's pack is read, so that the full record is only built when something reads it.
 struct ItemFacts {
-    std::string id;              // trimmed
-    std::string untrimmed_id;    // the id read as text, when trimming changed it (messages quote it as written)
+    std::string id;           // trimmed
+    std::string untrimmed_id; // the id read as text, when trimming changed it (messages quote it as written)
     bool has_subject = false;
     std::string subject;         // the declared subject: trimmed, upper case
     std::string status;          // trimmed, lower case
     std::string topic_reference; // syllabus_ref, else topic, else empty; trimmed
     std::vector<std::string> paper_bindings;
-    std::string difficulty;      // as written
+    std::string difficulty; // as written
     bool has_difficulty = false;
-    bool has_explanation = false;      // non-blank explanation
-    bool has_marking_support = false;  // non-blank sample_answer, answer_guide, expected_observation or examiner_tip
+    bool has_explanation = false;     // non-blank explanation
+    bool has_marking_support = false; // non-blank sample_answer, answer_guide, expected_observation or examiner_tip
 
     const std::string& id_as_written() const { return untrimmed_id.empty() ? id : untrimmed_id; }
     // The topic reference, "General" when it is empty.
@@ -61,9 +61,9 @@ struct Item::Data {
     // The record's JSON text, inside bytes that live as long as the item (the catalogue keeps each
     // pack file's bytes), or nothing when the record is built already.
     std::string_view raw;
-    std::string answer;             // normalised answer letter, or empty when the record has none to set
-    std::string_view content_kind;  // added unless the record has _content_kind (text owned by the catalogue)
-    std::string_view source_pack;   // added unless the record has _source_pack (text owned by the catalogue)
+    std::string answer;            // normalised answer letter, or empty when the record has none to set
+    std::string_view content_kind; // added unless the record has _content_kind (text owned by the catalogue)
+    std::string_view source_pack;  // added unless the record has _source_pack (text owned by the catalogue)
     mutable std::shared_ptr<const boost::json::object> built;
 };
 

@@ -103,10 +103,7 @@ public:
         return m_arena->documents.back();
     }
 
-    Item share(const json::object& obj) const
-    {
-        return Item(std::shared_ptr<const json::object>(m_arena, &obj));
-    }
+    Item share(const json::object& obj) const { return Item(std::shared_ptr<const json::object>(m_arena, &obj)); }
 
     void throw_read_failure(const fs::path& path, JsonReader::Status status, const std::string& detail)
     {
@@ -279,7 +276,8 @@ std::int64_t whole_field(const json::value& value, std::string_view field, const
 }
 
 // A blueprint count: kept only when present and above 0.
-std::optional<std::int64_t> positive_count(const json::object& blueprint, std::string_view field, const std::string& where)
+std::optional<std::int64_t> positive_count(const json::object& blueprint, std::string_view field,
+                                           const std::string& where)
 {
     const json::value* v = member(blueprint, field);
     if (!v || v->is_null() || (v->is_string() && trim(read_as_text(*v)).empty()))
@@ -297,7 +295,8 @@ PaperConfig build_paper(const json::object& def, const json::object* blueprint, 
     p.label = def.contains("label") ? read_as_text(def, "label") : "Paper";
     p.duration_minutes = 1;
     if (present_and_not_empty(def, "duration_minutes"))
-        p.duration_minutes = std::max<std::int64_t>(1, whole_field(*member(def, "duration_minutes"), "duration_minutes", where));
+        p.duration_minutes =
+            std::max<std::int64_t>(1, whole_field(*member(def, "duration_minutes"), "duration_minutes", where));
     p.delivery_mode = def.contains("delivery_mode") ? read_as_text(def, "delivery_mode") : "objective";
     p.response_format = def.contains("response_format") ? read_as_text(def, "response_format") : "single_choice";
     p.automatic_marking = present_and_not_empty(def, "automatic_marking");
@@ -346,7 +345,8 @@ void ContentRepository::load()
     // 1. The index.
     const fs::path index_path = m_v2_dir / INDEX_FILE;
     const json::value& index_value = loader.read_json(index_path);
-    const json::value* index_subjects = index_value.is_object() ? member(index_value.get_object(), "subjects") : nullptr;
+    const json::value* index_subjects =
+        index_value.is_object() ? member(index_value.get_object(), "subjects") : nullptr;
     if (!index_subjects || !index_subjects->is_array())
         throw ContentError("The Engine V2 catalogue has an invalid structure");
     const json::object& index = index_value.get_object();
@@ -506,8 +506,7 @@ void ContentRepository::load()
             key = whole_field(*v, "catalogue_order", loaded[i].file_name);
         order.emplace_back(key, i);
     }
-    std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
     std::vector<std::shared_ptr<const SubjectBundle>> subjects;
     subjects.reserve(loaded.size());

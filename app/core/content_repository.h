@@ -56,7 +56,8 @@ public:
     std::int64_t paper_count() const;
 
     // The full readiness report, keys in their fixed order; `now` gives `generated_at`.
-    boost::json::object readiness_report(std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
+    boost::json::object
+    readiness_report(std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) const;
 
 private:
     std::filesystem::path m_v2_dir;

@@ -12,7 +12,6 @@ namespace vantori {
 namespace json = boost::json;
 namespace fs = std::filesystem;
 
-
 // Line, column and character offset of byte `offset`, counted in characters as a reader would.
 static std::string position_text(std::string_view text, std::size_t offset)
 {
@@ -30,7 +29,8 @@ static std::string position_text(std::string_view text, std::size_t offset)
             ++column;
         }
     }
-    return "line " + std::to_string(line) + " column " + std::to_string(column) + " (char " + std::to_string(chars) + ")";
+    return "line " + std::to_string(line) + " column " + std::to_string(column) + " (char " + std::to_string(chars) +
+           ")";
 }
 
 // simdjson says what is wrong but not where; the slower streaming parser finds the position.
@@ -56,7 +56,6 @@ std::string describe_invalid_json(std::string_view text, const char* fallback)
         what[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(what[0])));
     return what + ": " + position_text(text, consumed);
 }
-
 
 JsonReader::Status read_whole_file(const fs::path& path, std::string& detail,
                                    const std::function<char*(std::size_t)>& allocate)

@@ -17,7 +17,10 @@ const json::value* member(const json::object& obj, std::string_view key);
 // "Read as text": a string unchanged, a number in its decimal form, true/false as "true"/"false",
 // null or an absent value (nullptr) as the empty text, a list or object as compact JSON.
 std::string read_as_text(const json::value* value);
-inline std::string read_as_text(const json::value& value) { return read_as_text(&value); }
+inline std::string read_as_text(const json::value& value)
+{
+    return read_as_text(&value);
+}
 std::string read_as_text(const json::object& obj, std::string_view key);
 
 // Read as text, then trimmed.

@@ -44,13 +44,27 @@ void write_string(std::string_view s, std::string& out)
         out.append(s.data() + run_start, i - run_start);
         run_start = i + 1;
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
         default:
             out += "\\u00";
             out += hex[c >> 4];
@@ -62,8 +76,7 @@ void write_string(std::string_view s, std::string& out)
     out += '"';
 }
 
-template <typename Int>
-void write_integer(Int v, std::string& out)
+template <typename Int> void write_integer(Int v, std::string& out)
 {
     char buf[24];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
@@ -73,17 +86,28 @@ void write_integer(Int v, std::string& out)
 void write_scalar(const json::value& v, std::string& out)
 {
     switch (v.kind()) {
-    case json::kind::null: out += "null"; break;
-    case json::kind::bool_: out += v.get_bool() ? "true" : "false"; break;
-    case json::kind::int64: write_integer(v.get_int64(), out); break;
-    case json::kind::uint64: write_integer(v.get_uint64(), out); break;
-    case json::kind::double_: out += format_double(v.get_double()); break;
+    case json::kind::null:
+        out += "null";
+        break;
+    case json::kind::bool_:
+        out += v.get_bool() ? "true" : "false";
+        break;
+    case json::kind::int64:
+        write_integer(v.get_int64(), out);
+        break;
+    case json::kind::uint64:
+        write_integer(v.get_uint64(), out);
+        break;
+    case json::kind::double_:
+        out += format_double(v.get_double());
+        break;
     case json::kind::string: {
         const auto& s = v.get_string();
         write_string(std::string_view(s.data(), s.size()), out);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 

@@ -19,9 +19,9 @@ public:
     struct Record {
         ItemFacts facts;
         std::string_view raw;
-        int option_count = -1;          // -1 when `options` is absent or not a list
-        std::string answer;             // read as text, trimmed, upper case
-        bool has_wording = false;       // the first present-and-not-empty of question, task, instruction is not blank
+        int option_count = -1;    // -1 when `options` is absent or not a list
+        std::string answer;       // read as text, trimmed, upper case
+        bool has_wording = false; // the first present-and-not-empty of question, task, instruction is not blank
         bool has_content_kind = false;
         bool has_source_pack = false;
     };

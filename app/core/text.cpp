@@ -6,8 +6,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 
 namespace vantori {
 namespace {
@@ -51,8 +51,7 @@ bool is_cased_letter(utf8proc_int32_t cp)
     return cat == UTF8PROC_CATEGORY_LU || cat == UTF8PROC_CATEGORY_LL || cat == UTF8PROC_CATEGORY_LT;
 }
 
-template <typename Map>
-std::string map_code_points(std::string_view text, Map map)
+template <typename Map> std::string map_code_points(std::string_view text, Map map)
 {
     std::string out;
     out.reserve(text.size());

@@ -32,7 +32,10 @@ std::vector<std::string> item_ids(const std::vector<Item>& items)
     return out;
 }
 
-json::array& pack(json::value& doc) { return doc.as_array(); }
+json::array& pack(json::value& doc)
+{
+    return doc.as_array();
+}
 
 } // namespace
 
@@ -86,7 +89,7 @@ TEST(CatalogueLoading, LoadsTheFixtureWithItsRulesAndDefaults)
     EXPECT_EQ(mth.papers[0].practice_full_mock_draw, 2);
 
     const SubjectBundle& bio = repo.subject("BIO");
-    EXPECT_EQ(bio.category, "science"); // from the index entry
+    EXPECT_EQ(bio.category, "science");              // from the index entry
     EXPECT_EQ(bio.papers[0].official_item_count, 2); // the later blueprint replaces the earlier
     EXPECT_EQ(bio.papers[1].item_count_status, "Exact mock count awaiting verification.");
     EXPECT_EQ(bio.practical.size(), 1u);
@@ -119,12 +122,15 @@ TEST(CatalogueLoading, EveryContentErrorMessage)
     const std::vector<Case> cases = {
         {"missing index", [](auto& c) { fs::remove(c.dir() / "engine_v2/wassce_sc_nigeria_2026.json"); },
          "ContentError: Missing content file: {dir}/engine_v2/wassce_sc_nigeria_2026.json"},
-        {"index not json", [](auto& c) { c.write("engine_v2/wassce_sc_nigeria_2026.json", "{\n  \"subjects\": [,]\n}"); },
+        {"index not json",
+         [](auto& c) { c.write("engine_v2/wassce_sc_nigeria_2026.json", "{\n  \"subjects\": [,]\n}"); },
          "ContentError: Invalid JSON in wassce_sc_nigeria_2026.json: Syntax error: line 2 column 16 (char 17)"},
         {"index with a byte-order mark",
          [](auto& c) { c.write("engine_v2/wassce_sc_nigeria_2026.json", "\xEF\xBB\xBF{\"subjects\": []}"); },
-         "ContentError: Invalid JSON in wassce_sc_nigeria_2026.json: Unexpected UTF-8 byte-order mark: line 1 column 1 (char 0)"},
-        {"index without subjects list", [](auto& c) { c.write("engine_v2/wassce_sc_nigeria_2026.json", R"({"subjects": {}})"); },
+         "ContentError: Invalid JSON in wassce_sc_nigeria_2026.json: Unexpected UTF-8 byte-order mark: line 1 column 1 "
+         "(char 0)"},
+        {"index without subjects list",
+         [](auto& c) { c.write("engine_v2/wassce_sc_nigeria_2026.json", R"({"subjects": {}})"); },
          "ContentError: The Engine V2 catalogue has an invalid structure"},
         {"missing categories", [](auto& c) { fs::remove(c.dir() / "engine_v2/subject_categories.json"); },
          "ContentError: Missing content file: {dir}/engine_v2/subject_categories.json"},
@@ -149,10 +155,12 @@ TEST(CatalogueLoading, EveryContentErrorMessage)
         {"answer beyond the options", set_record("legacy_alpha/objective/eng_seed.json", 0, "answer", "d"),
          "ContentError: ENG-SEED-1 has invalid answer 'D'"},
         {"empty answer", set_record(mth_pack, 0, "answer", ""), "ContentError: MTH-OBJ-1 has invalid answer ''"},
-        {"two-letter answer", set_record(mth_pack, 0, "answer", "AB"), "ContentError: MTH-OBJ-1 has invalid answer 'AB'"},
+        {"two-letter answer", set_record(mth_pack, 0, "answer", "AB"),
+         "ContentError: MTH-OBJ-1 has invalid answer 'AB'"},
         {"blank question before a task",
          [](auto& c) {
-             c.edit("packs_v2/ENG/eng_essay_1.json", [](json::value& d) { pack(d)[0].as_object()["question"] = "   "; });
+             c.edit("packs_v2/ENG/eng_essay_1.json",
+                    [](json::value& d) { pack(d)[0].as_object()["question"] = "   "; });
          },
          "ContentError: ENG-ESS-1 has no question, task or instruction"},
         {"duplicate id across legacy and packs", set_record(eng_pack, 0, "id", "ENG-SEED-1"),
@@ -161,15 +169,21 @@ TEST(CatalogueLoading, EveryContentErrorMessage)
          "ContentError: Duplicate content id: BIO-OBJ-1"},
         {"subject definition not an object", [=](auto& c) { c.write(mth_def, "[]"); },
          "ContentError: Invalid subject definition: mth.json"},
-        {"subject definition without code", [=](auto& c) { c.edit(mth_def, [](json::value& d) { d.as_object()["code"] = " "; }); },
+        {"subject definition without code",
+         [=](auto& c) { c.edit(mth_def, [](json::value& d) { d.as_object()["code"] = " "; }); },
          "ContentError: Missing subject code in mth.json"},
-        {"duplicate subject code", [=](auto& c) { c.edit(mth_def, [](json::value& d) { d.as_object()["code"] = "eng"; }); },
+        {"duplicate subject code",
+         [=](auto& c) { c.edit(mth_def, [](json::value& d) { d.as_object()["code"] = "eng"; }); },
          "ContentError: Duplicate subject code: ENG"},
         {"paper id used twice",
-         [=](auto& c) { c.edit(mth_def, [](json::value& d) { d.at("papers").as_array()[0].as_object()["paper_id"] = "ENG_P2"; }); },
+         [=](auto& c) {
+             c.edit(mth_def, [](json::value& d) { d.at("papers").as_array()[0].as_object()["paper_id"] = "ENG_P2"; });
+         },
          "ContentError: Invalid or duplicate paper id: ENG_P2"},
         {"paper without id",
-         [=](auto& c) { c.edit(mth_def, [](json::value& d) { d.at("papers").as_array()[0].as_object().erase("paper_id"); }); },
+         [=](auto& c) {
+             c.edit(mth_def, [](json::value& d) { d.at("papers").as_array()[0].as_object().erase("paper_id"); });
+         },
          "ContentError: Invalid or duplicate paper id: "},
         {"record declares another subject", set_record(eng_pack, 0, "subject", "mth"),
          "ContentError: ENG-OBJ-1 is registered under ENG but declares subject MTH"},
@@ -190,17 +204,22 @@ TEST(CatalogueLoading, EveryContentErrorMessage)
          },
          "ContentError: Content manifest contains unknown subject code(s): AA, ZZ"},
         {"subject count differs",
-         [](auto& c) { c.edit("engine_v2/wassce_sc_nigeria_2026.json", [](json::value& d) { d.as_object()["subject_count"] = 37; }); },
+         [](auto& c) {
+             c.edit("engine_v2/wassce_sc_nigeria_2026.json",
+                    [](json::value& d) { d.as_object()["subject_count"] = 37; });
+         },
          "ContentError: Catalogue expected 37 subjects but loaded 3"},
         // Faults outside the catalogue's own rules name the file too.
         {"text that is not UTF-8", [=](auto& c) { c.write(mth_def, "{\"code\": \"MTH\xFF\"}"); },
-         "CatalogueFileError: Cannot read content file {dir}/engine_v2/subjects/mth.json: the file is not valid UTF-8 text"},
+         "CatalogueFileError: Cannot read content file {dir}/engine_v2/subjects/mth.json: the file is not valid UTF-8 "
+         "text"},
         {"a folder in place of a file",
          [](auto& c) {
              fs::remove(c.dir() / "packs_v2/BIO/bio_practical_1.json");
              fs::create_directory(c.dir() / "packs_v2/BIO/bio_practical_1.json");
          },
-         "CatalogueFileError: Cannot read content file {dir}/packs_v2/BIO/bio_practical_1.json: it is a folder, not a file"},
+         "CatalogueFileError: Cannot read content file {dir}/packs_v2/BIO/bio_practical_1.json: it is a folder, not a "
+         "file"},
         {"active entry without subject file",
          [](auto& c) {
              c.edit("engine_v2/wassce_sc_nigeria_2026.json",
@@ -209,16 +228,25 @@ TEST(CatalogueLoading, EveryContentErrorMessage)
          "CatalogueFileError: Cannot read content file {dir}/engine_v2/: it is a folder, not a file"},
         {"papers not a list", [=](auto& c) { c.edit(mth_def, [](json::value& d) { d.as_object()["papers"] = "P1"; }); },
          "CatalogueFileError: mth.json: papers must be a list of paper definitions"},
-        {"paper definition not an object", [=](auto& c) { c.edit(mth_def, [](json::value& d) { d.at("papers").as_array().emplace_back(3); }); },
+        {"paper definition not an object",
+         [=](auto& c) { c.edit(mth_def, [](json::value& d) { d.at("papers").as_array().emplace_back(3); }); },
          "CatalogueFileError: mth.json: every entry of papers must be an object"},
         {"duration holding no number",
-         [=](auto& c) { c.edit(mth_def, [](json::value& d) { d.at("papers").as_array()[0].as_object()["duration_minutes"] = "ninety"; }); },
+         [=](auto& c) {
+             c.edit(mth_def,
+                    [](json::value& d) { d.at("papers").as_array()[0].as_object()["duration_minutes"] = "ninety"; });
+         },
          "CatalogueFileError: mth.json: duration_minutes must be a whole number, not 'ninety'"},
         {"catalogue order holding no number",
-         [](auto& c) { c.edit("engine_v2/subjects/bio.json", [](json::value& d) { d.as_object()["catalogue_order"] = "third"; }); },
+         [](auto& c) {
+             c.edit("engine_v2/subjects/bio.json", [](json::value& d) { d.as_object()["catalogue_order"] = "third"; });
+         },
          "CatalogueFileError: bio.json: catalogue_order must be a whole number, not 'third'"},
         {"subject count holding no number",
-         [](auto& c) { c.edit("engine_v2/wassce_sc_nigeria_2026.json", [](json::value& d) { d.as_object()["subject_count"] = json::array{}; }); },
+         [](auto& c) {
+             c.edit("engine_v2/wassce_sc_nigeria_2026.json",
+                    [](json::value& d) { d.as_object()["subject_count"] = json::array{}; });
+         },
          "CatalogueFileError: wassce_sc_nigeria_2026.json: subject_count must be a whole number, not []"},
     };
     for (const auto& c : cases) {
@@ -250,10 +278,14 @@ TEST(CatalogueLoading, WhatLoadsBesideTheRules)
              fs::remove(c.dir() / "packs_v2/manifest.json");
          }},
         {"a subject count that is absent accepts any number",
-         [](auto& c) { c.edit("engine_v2/wassce_sc_nigeria_2026.json", [](json::value& d) { d.as_object().erase("subject_count"); }); }},
+         [](auto& c) {
+             c.edit("engine_v2/wassce_sc_nigeria_2026.json",
+                    [](json::value& d) { d.as_object().erase("subject_count"); });
+         }},
         {"an objective item bound to an essay paper of its own subject",
          [](auto& c) {
-             c.edit("packs_v2/ENG/eng_objective_3.json", [](json::value& d) { d.as_array()[0].as_object()["paper_id"] = "ENG_P2"; });
+             c.edit("packs_v2/ENG/eng_objective_3.json",
+                    [](json::value& d) { d.as_array()[0].as_object()["paper_id"] = "ENG_P2"; });
          }},
     };
     for (const auto& c : cases) {
@@ -271,7 +303,8 @@ TEST(CatalogueLoading, RecordsAreBuiltWithEveryKeyWhenFirstRead)
         deep = "[" + deep + "]";
     copy.write("packs_v2/MTH/mth_objective_3.json",
                R"([{"id": "MTH-X", "question": "Q \"quoted\" \u00e9", "options": ["a", "b"], "answer": " a ",
-                    "extra": )" + deep + R"(, "_source_pack": "kept", "extra": {"last": true}}])");
+                    "extra": )" +
+                   deep + R"(, "_source_pack": "kept", "extra": {"last": true}}])");
     auto repo = ContentRepository::for_content_dir(copy.dir());
     repo.load();
     const json::object& record = *repo.subject("MTH").objective[0];
@@ -283,16 +316,19 @@ TEST(CatalogueLoading, RecordsAreBuiltWithEveryKeyWhenFirstRead)
     std::vector<std::string> keys;
     for (const auto& kv : record)
         keys.emplace_back(kv.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"id", "question", "options", "answer", "extra", "_source_pack", "_content_kind"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"id", "question", "options", "answer", "extra", "_source_pack",
+                                              "_content_kind"}));
 }
 
 TEST(CatalogueLoading, PackMetaCanReplaceLegacyContent)
 {
     test::CatalogueCopy copy;
-    copy.edit("packs_v2/ENG/eng_objective_3.json", [](json::value& d) { d.as_array()[0].as_object()["id"] = "ENG-SEED-1"; });
+    copy.edit("packs_v2/ENG/eng_objective_3.json",
+              [](json::value& d) { d.as_array()[0].as_object()["id"] = "ENG-SEED-1"; });
     EXPECT_EQ(load_error(copy.dir()), "ContentError: Duplicate content id: ENG-SEED-1");
 
-    copy.edit("packs_v2/ENG/eng_meta_2500.json", [](json::value& d) { d.as_object()["replace_legacy_content"] = true; });
+    copy.edit("packs_v2/ENG/eng_meta_2500.json",
+              [](json::value& d) { d.as_object()["replace_legacy_content"] = true; });
     auto repo = ContentRepository::for_content_dir(copy.dir());
     repo.load();
     const SubjectBundle& eng = repo.subject("ENG");
@@ -328,7 +364,8 @@ TEST(CatalogueLoading, AuditCountsEveryRegisteredRecordAndChecksUnapprovedOnes)
     EXPECT_TRUE(repo.subjects().empty()); // auditing loads nothing into the repository
 
     test::CatalogueCopy copy;
-    copy.edit("packs_v2/ENG/eng_objective_3.json", [](json::value& d) { d.as_array()[2].as_object()["options"] = json::array{}; });
+    copy.edit("packs_v2/ENG/eng_objective_3.json",
+              [](json::value& d) { d.as_array()[2].as_object()["options"] = json::array{}; });
     auto faulty = ContentRepository::for_content_dir(copy.dir());
     EXPECT_NO_THROW(faulty.load());
     try {
@@ -358,10 +395,11 @@ TEST(CatalogueLoading, ReadinessReportKeysCountsAndTitle)
               R"("fully_practice_ready_subjects": 0, "content_connected_papers": 6, "practice_ready_papers": 0, )"
               R"("approved_runtime_items": 12, "mapped_topics": 4})");
     const json::object& mth = report.at("subjects").as_array()[2].as_object();
-    EXPECT_EQ(write_json_compact(mth.at("papers")),
-              R"([{"paper_id": "MTH_P1", "paper_number": "1", "label": "Paper", "content_kind": "objective", )"
-              R"("status": "seed_connected", "status_label": "SEED CONNECTED", "readiness_score": 38, "item_count": 3, )"
-              R"("target_count": 200, "topic_count": 2, "mapped_item_count": 2, "mapping_percent": 67, )"
-              R"("support_percent": 100, "issues": ["Add at least 197 more moderated item(s) to reach the readiness )"
-              R"(volume target.", "Map at least 80% of the items to approved syllabus topics."]}])");
+    EXPECT_EQ(
+        write_json_compact(mth.at("papers")),
+        R"([{"paper_id": "MTH_P1", "paper_number": "1", "label": "Paper", "content_kind": "objective", )"
+        R"("status": "seed_connected", "status_label": "SEED CONNECTED", "readiness_score": 38, "item_count": 3, )"
+        R"("target_count": 200, "topic_count": 2, "mapped_item_count": 2, "mapping_percent": 67, )"
+        R"("support_percent": 100, "issues": ["Add at least 197 more moderated item(s) to reach the readiness )"
+        R"(volume target.", "Map at least 80% of the items to approved syllabus topics."]}])");
 }

@@ -54,10 +54,10 @@ TEST(PaperConfig, MockCountAndBasis)
 
 TEST(PaperConfig, ContentKindFromDeliveryMode)
 {
-    const std::pair<const char*, const char*> cases[] = {
-        {"objective", "objective"},        {"audio_response", "oral"}, {"aural_response", "oral"},
-        {"constructed_response", "essay"}, {"", "practical"},          {"practical_test", "practical"},
-        {"Objective", "practical"}};
+    const std::pair<const char*, const char*> cases[] = {{"objective", "objective"}, {"audio_response", "oral"},
+                                                         {"aural_response", "oral"}, {"constructed_response", "essay"},
+                                                         {"", "practical"},          {"practical_test", "practical"},
+                                                         {"Objective", "practical"}};
     for (const auto& [mode, kind] : cases)
         EXPECT_EQ(paper("P", mode).content_kind(), kind) << mode;
 }
@@ -73,7 +73,8 @@ TEST(SubjectBundle, PaperBindingsAndItemsForPaper)
     SubjectBundle s;
     s.papers = {paper("P1"), paper("P2"), paper("E1", "constructed_response"), paper("E2", "constructed_response")};
     s.objective = {item(R"({"id": "a", "paper_id": "P1"})"), item(R"({"id": "b"})"),
-                   item(R"({"id": "c", "paper_id": "P1", "paper_ids": ["P2"]})"), item(R"({"id": "d", "paper_id": "E1"})")};
+                   item(R"({"id": "c", "paper_id": "P1", "paper_ids": ["P2"]})"),
+                   item(R"({"id": "d", "paper_id": "E1"})")};
     s.essay = {item(R"({"id": "e"})")};
     s.finalise();
     EXPECT_EQ(ids(s.items_for_paper(s.papers[0])), (std::vector<std::string>{"a", "b", "c"}));
@@ -108,20 +109,21 @@ TEST(SubjectBundle, AvailableTopicsOrderAndItemsForTopic)
 {
     SubjectBundle s;
     s.papers = {paper("P1")};
-    s.topics = {item(R"({"code": "T1", "name": "zebra", "order": 2})"), item(R"({"code": "T2", "name": "Apple", "order": "2"})"),
+    s.topics = {item(R"({"code": "T1", "name": "zebra", "order": 2})"),
+                item(R"({"code": "T2", "name": "Apple", "order": "2"})"),
                 item(R"({"code": "T3", "name": "First", "order": 1})"), item(R"({"code": "T4", "name": "beta"})")};
-    s.objective = {item(R"({"id": "1", "syllabus_ref": "T1"})"),  item(R"({"id": "2", "syllabus_ref": "T99"})"),
-                   item(R"({"id": "3", "topic": "T2"})"),         item(R"({"id": "4"})"),
-                   item(R"({"id": "5", "syllabus_ref": " "})"),   item(R"({"id": "6", "syllabus_ref": "T3"})"),
-                   item(R"({"id": "7", "syllabus_ref": "T4"})"),  item(R"({"id": "8", "syllabus_ref": "T1"})")};
+    s.objective = {item(R"({"id": "1", "syllabus_ref": "T1"})"), item(R"({"id": "2", "syllabus_ref": "T99"})"),
+                   item(R"({"id": "3", "topic": "T2"})"),        item(R"({"id": "4"})"),
+                   item(R"({"id": "5", "syllabus_ref": " "})"),  item(R"({"id": "6", "syllabus_ref": "T3"})"),
+                   item(R"({"id": "7", "syllabus_ref": "T4"})"), item(R"({"id": "8", "syllabus_ref": "T1"})")};
     s.finalise();
     const auto rows = s.available_topics(s.papers[0]);
     std::vector<std::string> order;
     for (const auto& r : rows)
         order.push_back(r.code + ":" + r.name + ":" + std::to_string(r.item_count));
     // Order 1, then the two of order 2 by lower-cased name, then the unordered by name.
-    EXPECT_EQ(order, (std::vector<std::string>{"T3:First:1", "T2:Apple:1", "T1:zebra:2", "T4:beta:1", "General:General:2",
-                                               "T99:T99:1"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"T3:First:1", "T2:Apple:1", "T1:zebra:2", "T4:beta:1",
+                                               "General:General:2", "T99:T99:1"}));
     EXPECT_EQ(ids(s.items_for_topic(s.papers[0], "General")), (std::vector<std::string>{"4", "5"}));
     EXPECT_EQ(ids(s.items_for_topic(s.papers[0], " T1 ")), (std::vector<std::string>{"1", "8"}));
     EXPECT_EQ(s.items_for_topic(s.papers[0], "").size(), 8u);

@@ -60,7 +60,8 @@ TEST(InstalledCatalogue, EverySubjectCanBePractisedAndMocked)
                 }
             }
             for (const auto& item : items)
-                EXPECT_TRUE(s->topic_map().count(item.facts().topic_reference)) << item.facts().id << " has no defined topic";
+                EXPECT_TRUE(s->topic_map().count(item.facts().topic_reference))
+                    << item.facts().id << " has no defined topic";
         }
         EXPECT_TRUE(has_choice_paper) << s->code;
     }

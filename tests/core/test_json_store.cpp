@@ -41,12 +41,17 @@ TEST_F(StoreTest, WritesTheGoldenFileForm)
     // Every rule of the file form in one document: order kept, nested layout, empty containers on
     // one line, raw UTF-8, escapes only where JSON needs them, integers and floats, no final newline.
     json::object doc;
-    doc["profile"] = json::object{{"full_name", "Adébáyọ̀ Ọlá"}, {"school", "Queen's College, Yaba"}, {"exam_year", 2026}};
+    doc["profile"] =
+        json::object{{"full_name", "Adébáyọ̀ Ọlá"}, {"school", "Queen's College, Yaba"}, {"exam_year", 2026}};
     doc["selected_subjects"] = json::array{"ENG", "MTH"};
     doc["incomplete_session_v2"] = nullptr;
-    doc["attempt_history"] = json::array{json::object{{"score", 100.0}, {"percent", 66.67}, {"flags", json::array{}},
-                                                      {"answers", json::object{}}, {"note", "line\n\"q\"\t\\"},
-                                                      {"ok", true}, {"deadline", 1767225600.5}}};
+    doc["attempt_history"] = json::array{json::object{{"score", 100.0},
+                                                      {"percent", 66.67},
+                                                      {"flags", json::array{}},
+                                                      {"answers", json::object{}},
+                                                      {"note", "line\n\"q\"\t\\"},
+                                                      {"ok", true},
+                                                      {"deadline", 1767225600.5}}};
     doc["مفتاح"] = "قيمة";
     store.save(doc);
     EXPECT_EQ(test::read_file(file), test::read_file(fs::path(VANTORI_FIXTURES_DIR) / "state" / "golden_state.json"));
@@ -97,7 +102,8 @@ TEST_F(StoreTest, UnknownKeysKeepTheirPlaceAndReplacedKeysTheirs)
     std::vector<std::string> keys;
     for (const auto& kv : doc)
         keys.emplace_back(kv.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"profile", "from_a_later_version", "attempt_history", "selected_subjects"}));
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"profile", "from_a_later_version", "attempt_history", "selected_subjects"}));
     EXPECT_EQ(doc["from_a_later_version"], json::parse(R"({"x": [1, 2.5]})"));
 }
 
@@ -200,5 +206,6 @@ TEST(ResourcePath, FindsTheTreeThatHoldsTheCatalogueAndTheCode)
 {
     EXPECT_TRUE(fs::equivalent(resource_path(), fs::path(VANTORI_SOURCE_DIR)));
     EXPECT_TRUE(fs::exists(resource_path(V2_CATALOGUE_DIR) / "wassce_sc_nigeria_2026.json"));
-    EXPECT_EQ(resource_path(QUESTION_STRUCTURE_FILE), resource_path() / "content/engine_v2/waec_question_structure.json");
+    EXPECT_EQ(resource_path(QUESTION_STRUCTURE_FILE),
+              resource_path() / "content/engine_v2/waec_question_structure.json");
 }

@@ -8,9 +8,9 @@ namespace json = boost::json;
 namespace {
 
 struct Spec {
-    int mapped = 0;         // items referring to T1
-    int unreferenced = 0;   // items with no topic reference
-    int supported = 0;      // of all items, how many carry support
+    int mapped = 0;                      // items referring to T1
+    int unreferenced = 0;                // items with no topic reference
+    int supported = 0;                   // of all items, how many carry support
     std::vector<std::string> other_refs; // one further item per reference
 };
 
@@ -60,9 +60,22 @@ TEST(Readiness, PaperFiguresStatusAndIssues)
         {"79.5 rounds up to 80", "objective", {159, 41, 160, {}}, 80, 80, 91, "practice_ready", {}},
         {"78.5 rounds down to 78", "objective", {157, 43, 160, {}}, 78, 80, 90, "seed_connected", {map}},
         {"volume capped", "objective", {0, 400, 0, {}}, 0, 0, 55, "seed_connected", {map, support}},
-        {"essay half way", "constructed_response", {15, 15, 15, {}}, 50, 50, 50, "seed_connected",
+        {"essay half way",
+         "constructed_response",
+         {15, 15, 15, {}},
+         50,
+         50,
+         50,
+         "seed_connected",
          {"Add at least 30 more moderated item(s) to reach the readiness volume target.", map, support}},
-        {"no items", "objective", {}, 0, 0, 0, "content_pending", {"No approved runtime items are connected to this paper."}},
+        {"no items",
+         "objective",
+         {},
+         0,
+         0,
+         0,
+         "content_pending",
+         {"No approved runtime items are connected to this paper."}},
     };
     for (const auto& c : cases) {
         const SubjectBundle s = subject_with(c.mode, c.spec);
