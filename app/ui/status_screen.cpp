@@ -37,7 +37,8 @@ void VantoriDesktopApp::show_status()
         card->setProperty("card", true);
         card->setObjectName(QStringLiteral("status_card"));
         auto* grid = new QGridLayout(card);
-        grid->setContentsMargins(25, 25, 25, 25);
+        // Padding 25, and 6 pixels above and below every row (12 between two rows).
+        grid->setContentsMargins(25, 31, 25, 31);
         grid->setHorizontalSpacing(28);
         grid->setVerticalSpacing(12);
         grid->setColumnStretch(1, 1);
@@ -65,6 +66,7 @@ void VantoriDesktopApp::show_status()
         buttons->addWidget(edit_subjects);
         buttons->addStretch(1);
         page->addLayout(buttons);
+        page->addSpacing(15);
         page->addStretch(1);
     });
 }

@@ -87,14 +87,18 @@ QString style_sheet()
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget#inner { background-color: %1; border: none; }\n")
             .arg(hex(R::BG));
     sheet +=
+        // The arrow buttons are SOFT_NAVY like the handle, with NAVY arrows (images, since a style sheet draws
+        // no arrow of its own on a styled scroll bar).
         QStringLiteral("QScrollBar:vertical { background: %1; width: 14px; margin: 14px 0 14px 0; }\n"
                        "QScrollBar::handle:vertical { background: %2; min-height: 32px; }\n"
-                       "QScrollBar::add-line:vertical { background: %3; height: 14px; subcontrol-position: bottom; "
+                       "QScrollBar::add-line:vertical { background: %2; height: 14px; subcontrol-position: bottom; "
                        "subcontrol-origin: margin; }\n"
-                       "QScrollBar::sub-line:vertical { background: %3; height: 14px; subcontrol-position: top; "
+                       "QScrollBar::sub-line:vertical { background: %2; height: 14px; subcontrol-position: top; "
                        "subcontrol-origin: margin; }\n"
+                       "QScrollBar::up-arrow:vertical { image: url(:/vantori/scroll_arrow_up.png); }\n"
+                       "QScrollBar::down-arrow:vertical { image: url(:/vantori/scroll_arrow_down.png); }\n"
                        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }\n")
-            .arg(hex(R::BG), hex(R::SOFT_NAVY), hex(R::NAVY));
+            .arg(hex(R::BG), hex(R::SOFT_NAVY));
     return sheet;
 }
 

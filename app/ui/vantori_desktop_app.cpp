@@ -158,6 +158,11 @@ void VantoriDesktopApp::show(const std::function<void(QFrame*)>& builder)
     frame->show();
     frame->raise();
     if (old_frame) {
+        // Hiding a frame that holds the focus hands it to the next control in the chain, which would be the
+        // new screen's first button, drawn in its active colours as if under the pointer. The window keeps
+        // the focus instead; the keyboard reaches the new screen's controls with Tab.
+        if (QWidget* focused = QApplication::focusWidget(); focused && old_frame->isAncestorOf(focused))
+            setFocus(Qt::OtherFocusReason);
         old_frame->hide();
         // Later, not now: the old screen's button that asked for this swap may still be on the stack.
         old_frame->deleteLater();
@@ -270,11 +275,10 @@ bool VantoriDesktopApp::_confirm_close()
                        : QStringLiteral("Are you sure you want to close VANTORI?");
     if (!m_services.dialogs.question(this, QStringLiteral("Exit VANTORI"), text))
         return false;
-    if (m_current_quiz) {
-        // A failed save must not trap the candidate in the program: the close goes on, and the
-        // previous saved session stays complete in the state file.
-        run_guarded([this] { _flush_quiz_save(); });
-    }
+    // A failed save ends the close like any action whose write fails: the window stays open with the session
+    // still live, rather than closing on answers that never reached the state file.
+    if (m_current_quiz)
+        _flush_quiz_save();
     _clear_screen_bindings();
     return true;
 }

@@ -120,7 +120,8 @@ protected:
 
 private:
     bool _has_profile() const;
-    // Asks the exit question; on Yes saves a live session and clears the screen shortcuts.
+    // Asks the exit question; on Yes saves a live session and clears the screen shortcuts. A failed save
+    // throws before the shortcuts are touched, so the close ends there.
     bool _confirm_close();
     boost::json::value _stored(std::string_view key) const;
     void _stat_card(QWidget* row, int column, const QString& value, const QString& label);

@@ -72,7 +72,9 @@ QPushButton* make_button(QWidget* parent, const QString& text, const QString& vs
     button->setProperty("vstyle", vstyle);
     button->setAccessibleName(text);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::StrongFocus);
+    // Reached with Tab, not taken by a click: a clicked button that keeps the focus would stay in its
+    // active colours after the pointer has left it.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

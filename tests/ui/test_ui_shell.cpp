@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -48,6 +49,7 @@ private slots:
     void closeApp_data();
     void closeApp();
     void windowCloseButtonAsksFirst();
+    void failedSaveEndsTheClose();
     void logout_data();
     void logout();
     void fullScreenKeys();
@@ -56,9 +58,13 @@ private slots:
     void contactLinks();
     void wheelRoutedOnlyUnderPointer();
     void keyboardScrolling();
+    void scrollBarArrowsAreBuiltIn_data();
+    void scrollBarArrowsAreBuiltIn();
     void logoCachedPerFactor();
     void accessibleNames();
     void focusInReadingOrder();
+    void newScreenHasNoButtonInFocus_data();
+    void newScreenHasNoButtonInFocus();
     void compactPaddingFollowsWindowWidth_data();
     void compactPaddingFollowsWindowWidth();
     void progressRowColourFollowsTheValue_data();
@@ -216,6 +222,24 @@ void ShellTest::windowCloseButtonAsksFirst()
     harness.dialogs().answer_questions({true});
     harness.window().close();
     QVERIFY(!harness.window().isVisible());
+}
+
+void ShellTest::failedSaveEndsTheClose()
+{
+    Harness harness;
+    // A folder where the state file should be: no save can replace it.
+    QVERIFY(QDir(harness.data_home()).mkpath(QStringLiteral("VANTORI/state.json/keep")));
+    QVERIFY(harness.start());
+    QTRY_VERIFY(harness.window().isVisible());
+    harness.window().current_quiz() = live_session();
+    harness.window()._bind_screen_key(QKeySequence(Qt::Key_F5), [] {});
+    harness.dialogs().answer_questions({true});
+    harness.window().close();
+    QCOMPARE(harness.dialogs().last()->title, QStringLiteral("Exit VANTORI"));
+    QCOMPARE(harness.dialogs().shown().size(), 1); // no dialog tells of the failed write
+    QVERIFY(harness.window().isVisible());
+    QVERIFY(harness.window().current_quiz().has_value());
+    QCOMPARE(harness.window()._screen_bindings().size(), std::size_t{1});
 }
 
 void ShellTest::logout_data()
@@ -393,6 +417,26 @@ void ShellTest::keyboardScrolling()
     QCOMPARE(bar->value(), 0);
 }
 
+void ShellTest::scrollBarArrowsAreBuiltIn_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::newRow("up") << ":/vantori/scroll_arrow_up.png";
+    QTest::newRow("down") << ":/vantori/scroll_arrow_down.png";
+}
+
+void ShellTest::scrollBarArrowsAreBuiltIn()
+{
+    // The style sheet draws a scroll bar's arrows only from these images: a lost one leaves a blank button.
+    QFETCH(QString, image);
+    Harness harness(sample_state());
+    QVERIFY(harness.start());
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("url(") + image + QStringLiteral(")")));
+    const QImage arrow(image);
+    QVERIFY(!arrow.isNull());
+    QCOMPARE(arrow.pixelColor(arrow.width() / 2, arrow.height() / 2).name(QColor::HexRgb).toUpper(),
+             QStringLiteral("#071B3D"));
+}
+
 void ShellTest::logoCachedPerFactor()
 {
     Harness harness(sample_state());
@@ -452,6 +496,52 @@ void ShellTest::focusInReadingOrder()
     }
     QCOMPARE(order,
              QStringList({"Contact", "Candidate Full Name", "School Name", "Examination Year", "Save and Continue"}));
+}
+
+void ShellTest::newScreenHasNoButtonInFocus_data()
+{
+    // A button with the focus is drawn in its active colours: the first button of a new screen must not
+    // light up as if under the pointer, whichever control had the focus on the old screen.
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("pressed");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("home to subject list") << "Open My Subjects"
+                                          << "Open My Subjects"
+                                          << "My WASSCE Subjects";
+    QTest::newRow("home to status") << "Open Profile & Status"
+                                    << "Open Profile & Status"
+                                    << "Profile and Product Status";
+    QTest::newRow("home to contact") << "Contact"
+                                     << "Contact"
+                                     << "Contact VANTORI";
+    QTest::newRow("focus elsewhere, home to catalogue") << "Logout"
+                                                        << "Open All 37 Subjects"
+                                                        << "Complete WASSCE Subject Catalogue";
+}
+
+void ShellTest::newScreenHasNoButtonInFocus()
+{
+    QFETCH(QString, focused);
+    QFETCH(QString, pressed);
+    QFETCH(QString, title);
+    Harness harness(sample_state());
+    QVERIFY(harness.start());
+    QVERIFY(QTest::qWaitForWindowExposed(&harness.window()));
+    harness.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&harness.window()));
+    harness.button(focused)->setFocus(Qt::TabFocusReason); // as the keyboard would
+    QVERIFY(harness.button(focused)->hasFocus());
+    QVERIFY(harness.click(pressed));
+    QCOMPARE(harness.title(), title);
+    QWidget* now = QApplication::focusWidget();
+    QVERIFY2(!qobject_cast<QAbstractButton*>(now),
+             qPrintable(QStringLiteral("focus on %1").arg(now ? now->accessibleName() : QString())));
+    // Buttons on the new screen are still reached with Tab, and a click does not leave one in focus.
+    QAbstractButton* back = harness.button(QStringLiteral("Back"));
+    QVERIFY(back ? back->focusPolicy() & Qt::TabFocus : true);
+    QAbstractButton* exit = harness.button(QStringLiteral("Exit"));
+    QTest::mouseClick(exit, Qt::LeftButton); // the scripted answer is No: the screen stays
+    QVERIFY(!exit->hasFocus());
 }
 
 void ShellTest::compactPaddingFollowsWindowWidth_data()
