@@ -67,15 +67,18 @@ TEST(InstalledCatalogue, EverySubjectCanBePractisedAndMocked)
     }
 }
 
-TEST(InstalledCatalogue, TheCorePapersArePracticeReady)
+TEST(InstalledCatalogue, ThePracticeReadyPapersStayReady)
 {
-    for (const auto& [code, paper] : {std::pair{"ENG", "ENG_P1"}, {"ENG", "ENG_P3"}, {"MTH", "MTH_P1"}}) {
-        const SubjectBundle& s = catalogue().subject(code);
-        const PaperConfig* p = s.paper(paper);
-        ASSERT_NE(p, nullptr) << paper;
+    // English Language and General Mathematics must be; the others reached it and should not slip back.
+    const char* papers[] = {"ENG_P1", "ENG_P3", "MTH_P1", "AGR_P1", "BIO_P1", "CHE_P1", "PHY_P1", "ACC_P1",
+                            "COM_P1", "ECO_P1", "CIV_P1", "GEO_P1", "GOV_P1", "LIT_P1", "CRS_P1"};
+    for (const char* paper_id : papers) {
+        const SubjectBundle& s = catalogue().subject(std::string_view(paper_id).substr(0, 3));
+        const PaperConfig* p = s.paper(paper_id);
+        ASSERT_NE(p, nullptr) << paper_id;
         const PaperReadiness r = s.paper_readiness(*p);
-        EXPECT_EQ(r.status, "practice_ready") << paper;
-        EXPECT_TRUE(r.issues.empty()) << paper;
+        EXPECT_EQ(r.status, "practice_ready") << paper_id;
+        EXPECT_TRUE(r.issues.empty()) << paper_id;
     }
     EXPECT_EQ(catalogue().subject("ENG").paper("ENG_P3")->content_kind(), "oral");
 }
