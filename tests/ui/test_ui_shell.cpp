@@ -170,7 +170,10 @@ void ShellTest::screenShortcutsClearedBySwitch()
     QCOMPARE(fired, 10);
 }
 
-void ShellTest::closeApp_data()
+namespace {
+
+// Close and Logout ask the same question with and without a live session.
+void session_and_answer_rows()
 {
     QTest::addColumn<bool>("live");
     QTest::addColumn<bool>("answer");
@@ -178,6 +181,13 @@ void ShellTest::closeApp_data()
     QTest::newRow("no session, no") << false << false;
     QTest::newRow("live session, yes") << true << true;
     QTest::newRow("live session, no") << true << false;
+}
+
+} // namespace
+
+void ShellTest::closeApp_data()
+{
+    session_and_answer_rows();
 }
 
 void ShellTest::closeApp()
@@ -244,12 +254,7 @@ void ShellTest::failedSaveEndsTheClose()
 
 void ShellTest::logout_data()
 {
-    QTest::addColumn<bool>("live");
-    QTest::addColumn<bool>("answer");
-    QTest::newRow("no session, yes") << false << true;
-    QTest::newRow("no session, no") << false << false;
-    QTest::newRow("live session, yes") << true << true;
-    QTest::newRow("live session, no") << true << false;
+    session_and_answer_rows();
 }
 
 void ShellTest::logout()
