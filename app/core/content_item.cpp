@@ -25,24 +25,18 @@ const json::value* topic_source(const json::object& item)
 ItemFacts ItemFacts::of(const json::object& record)
 {
     ItemFacts f;
-    f.id = read_trimmed(record, "id");
+    f.set_id(read_as_text(record, "id"));
     f.status = to_lower(read_trimmed(record, "status"));
     const json::value* source = topic_source(record);
     f.topic_reference = source ? trim(read_as_text(source)) : std::string();
-    if (std::string written = read_as_text(record, "id"); written != f.id)
-        f.untrimmed_id = std::move(written);
     if (const auto* s = member(record, "subject")) {
         f.has_subject = true;
         f.subject = to_upper(trim(read_as_text(s)));
     }
-    auto add = [&f](std::string id) {
-        if (!id.empty() && std::find(f.paper_bindings.begin(), f.paper_bindings.end(), id) == f.paper_bindings.end())
-            f.paper_bindings.push_back(std::move(id));
-    };
-    add(read_trimmed(record, "paper_id"));
+    f.bind(read_as_text(record, "paper_id"));
     if (const auto* list = member(record, "paper_ids"); list && list->is_array())
         for (const auto& entry : list->get_array())
-            add(trim(read_as_text(entry)));
+            f.bind(read_as_text(entry));
     if (const auto* d = member(record, "difficulty")) {
         f.has_difficulty = true;
         f.difficulty = read_as_text(d);
@@ -51,6 +45,19 @@ ItemFacts ItemFacts::of(const json::object& record)
     for (std::string_view key : {"sample_answer", "answer_guide", "expected_observation", "examiner_tip"})
         f.has_marking_support = f.has_marking_support || !read_trimmed(record, key).empty();
     return f;
+}
+
+void ItemFacts::set_id(std::string_view written)
+{
+    id = trim(written);
+    untrimmed_id = id.size() == written.size() ? std::string() : std::string(written);
+}
+
+void ItemFacts::bind(std::string_view paper_id)
+{
+    std::string trimmed = trim(paper_id);
+    if (!trimmed.empty() && std::find(paper_bindings.begin(), paper_bindings.end(), trimmed) == paper_bindings.end())
+        paper_bindings.push_back(std::move(trimmed));
 }
 
 const std::string& ItemFacts::topic_key() const

@@ -25,6 +25,10 @@ struct ItemFacts {
     bool has_marking_support = false; // non-blank sample_answer, answer_guide, expected_observation or examiner_tip
 
     const std::string& id_as_written() const { return untrimmed_id.empty() ? id : untrimmed_id; }
+    // The id as read (as text); trimmed, with the written form kept when trimming changed it.
+    void set_id(std::string_view written);
+    // Adds a paper binding: trimmed; empty and repeated ids add nothing.
+    void bind(std::string_view paper_id);
     // The topic reference, "General" when it is empty.
     const std::string& topic_key() const;
 

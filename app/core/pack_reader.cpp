@@ -100,9 +100,7 @@ PackReader::Record read_record(simdjson::dom::object object)
     // A repeated key counts with its last value, as when the record is built.
     for (auto [key, value] : object) {
         if (key == "id") {
-            const Text id = read_text(value);
-            facts.id = trim(id.text());
-            facts.untrimmed_id = facts.id.size() == id.text().size() ? std::string() : std::string(id.text());
+            facts.set_id(read_text(value).text());
         } else if (key == "status") {
             facts.status = to_lower(trim(read_text(value).text()));
         } else if (key == "subject") {
@@ -115,7 +113,7 @@ PackReader::Record read_record(simdjson::dom::object object)
             if (value.is_array()) {
                 const simdjson::dom::array list = value.get_array().value_unsafe();
                 for (Element entry : list)
-                    paper_ids.push_back(trim(read_text(entry).text()));
+                    paper_ids.emplace_back(read_text(entry).text());
             }
         } else if (key == "syllabus_ref") {
             syllabus_ref = read_text(value);
@@ -152,14 +150,9 @@ PackReader::Record read_record(simdjson::dom::object object)
     }
     const Text* ref = syllabus_ref.truthy ? &syllabus_ref : topic.truthy ? &topic : nullptr;
     facts.topic_reference = ref ? trim(ref->text()) : std::string();
-    auto bind = [&facts](std::string id) {
-        if (!id.empty() &&
-            std::find(facts.paper_bindings.begin(), facts.paper_bindings.end(), id) == facts.paper_bindings.end())
-            facts.paper_bindings.push_back(std::move(id));
-    };
-    bind(trim(paper_id.text()));
-    for (auto& id : paper_ids)
-        bind(std::move(id));
+    facts.bind(paper_id.text());
+    for (const auto& id : paper_ids)
+        facts.bind(id);
     facts.has_explanation = explanation;
     facts.has_marking_support = sample_answer || answer_guide || observation || tip;
     for (const Text* w : {&question, &task, &instruction})
