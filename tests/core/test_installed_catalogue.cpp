@@ -81,4 +81,7 @@ TEST(InstalledCatalogue, ThePracticeReadyPapersStayReady)
         EXPECT_TRUE(r.issues.empty()) << paper_id;
     }
     EXPECT_EQ(catalogue().subject("ENG").paper("ENG_P3")->content_kind(), "oral");
+    // Every paper of the compulsory pair, the written ones included.
+    EXPECT_TRUE(catalogue().subject("ENG").fully_practice_ready());
+    EXPECT_TRUE(catalogue().subject("MTH").fully_practice_ready());
 }
