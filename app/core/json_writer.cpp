@@ -6,11 +6,27 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace vantori {
 namespace json = boost::json;
 namespace {
 
 // Eight bytes at a time: true when any of them is a control character, a quote or a backslash.
+#if defined(__SSE2__)
+// Sixteen bytes at a time where the processor has SSE2 (every x86-64 one does).
+bool clean_block16(const char* p)
+{
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(v, _mm_set1_epi8(0x1F)), _mm_set1_epi8(0x1F));
+    const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+    const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+    return _mm_movemask_epi8(_mm_or_si128(control, _mm_or_si128(quote, backslash))) == 0;
+}
+#endif
+
 bool needs_escape(std::uint64_t w)
 {
     constexpr std::uint64_t ones = 0x0101010101010101ULL;
@@ -27,7 +43,13 @@ void write_string(std::string_view s, std::string& out)
     std::size_t run_start = 0;
     std::size_t i = 0;
     while (i < s.size()) {
-        // Long texts rarely need escapes: skip clean eight-byte blocks.
+        // Long texts rarely need escapes: skip clean blocks.
+#if defined(__SSE2__)
+        if (i + 16 <= s.size() && clean_block16(s.data() + i)) {
+            i += 16;
+            continue;
+        }
+#endif
         if (i + 8 <= s.size()) {
             std::uint64_t w;
             std::memcpy(&w, s.data() + i, 8);

@@ -1,5 +1,6 @@
 #include "core/config.h"
 #include "core/json_store.h"
+#include "core/json_writer.h"
 
 #include "test_support.h"
 
@@ -56,6 +57,35 @@ TEST_F(StoreTest, WritesTheGoldenFileForm)
     store.save(doc);
     EXPECT_EQ(test::read_file(file), test::read_file(fs::path(VANTORI_FIXTURES_DIR) / "state" / "golden_state.json"));
     EXPECT_EQ(store.load(), doc);
+}
+
+TEST(JsonWriter, EscapesEveryCharacterWhereverItStands)
+{
+    // Escapes are found a block at a time; put each kind at every offset of a long text.
+    const std::string specials[] = {"\"", "\\", "\n", "\t", std::string(1, '\0'), "\x1f", "\x7f", "é", "\xE2\x80\xA8"};
+    const auto by_hand = [](const std::string& text) {
+        std::string out = "\"";
+        for (unsigned char c : text) {
+            if (c == '"' || c == '\\')
+                out += std::string("\\") + static_cast<char>(c);
+            else if (c == '\n')
+                out += "\\n";
+            else if (c == '\t')
+                out += "\\t";
+            else if (c < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                out += buf;
+            } else
+                out += static_cast<char>(c);
+        }
+        return out + "\"";
+    };
+    for (const auto& special : specials)
+        for (std::size_t at = 0; at < 40; ++at) {
+            const std::string text = std::string(at, 'a') + special + std::string(37 - at % 17, 'b');
+            EXPECT_EQ(write_json_pretty(json::value(text)), by_hand(text)) << at;
+        }
 }
 
 TEST_F(StoreTest, FreshAccountReadsDefaultsAndCreatesNoFile)
