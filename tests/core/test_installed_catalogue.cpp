@@ -70,9 +70,10 @@ TEST(InstalledCatalogue, EverySubjectCanBePractisedAndMocked)
 TEST(InstalledCatalogue, ThePracticeReadyPapersStayReady)
 {
     // English Language and General Mathematics must be; the others reached it and should not slip back.
-    const char* papers[] = {"ENG_P1", "ENG_P3", "MTH_P1", "AGR_P1", "BIO_P1", "CHE_P1", "PHY_P1",
-                            "ACC_P1", "COM_P1", "ECO_P1", "CIV_P1", "GEO_P1", "GOV_P1", "LIT_P1",
-                            "CRS_P1", "HIS_P1", "ISS_P1", "FMA_P1", "YOR_P1", "ENG_P2", "MTH_P2"};
+    const char* papers[] = {"ENG_P1", "ENG_P2", "ENG_P3", "MTH_P1", "MTH_P2", "AGR_P1", "BIO_P1", "CHE_P1",
+                            "FMA_P1", "HED_P1", "PED_P1", "PHY_P1", "ACC_P1", "COM_P1", "ECO_P1", "MKT_P1",
+                            "CIV_P1", "GEO_P1", "GOV_P1", "HIS_P1", "LIT_P1", "CRS_P1", "ISS_P1", "YOR_P1",
+                            "TDG_P1", "FND_P1", "HOM_P1", "MUS_P1", "VAT_P1"};
     for (const char* paper_id : papers) {
         const SubjectBundle& s = catalogue().subject(std::string_view(paper_id).substr(0, 3));
         const PaperConfig* p = s.paper(paper_id);
